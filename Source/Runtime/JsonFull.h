@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Runtime/Json.h"
+
+#include <nlohmann/json.hpp>

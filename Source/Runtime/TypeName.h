@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace Kavelo {
+
+/// The name of a type as diagnostics print it: no root namespace, nested classes joined by "+",
+/// so the state MatchBloc::NoMatch prints as MatchBloc+NoMatch.
+std::string TypeNameOf(const std::type_info& type);
+
+template <typename T>
+std::string TypeName()
+{
+    return TypeNameOf(typeid(T));
+}
+
+/// The runtime type name of an object: its most derived type when the type is polymorphic.
+template <typename T>
+std::string TypeNameOfObject(const T& object)
+{
+    return TypeNameOf(typeid(object));
+}
+
+} // namespace Kavelo
