@@ -9,7 +9,20 @@ namespace Kavelo {
 
 namespace {
 MainLoop* current = nullptr;
+
+/// Runs one handler of the frame; an error stops only that handler. Answers whether the loop
+/// still exists afterwards, since a handler may end it.
+bool RunGuarded(
+    const std::function<void()>& action, std::string_view where, const std::weak_ptr<bool>& loopAlive)
+{
+    try {
+        action();
+    } catch (...) {
+        MainLoop::ReportUnhandled(std::current_exception(), where);
+    }
+    return !loopAlive.expired();
 }
+} // namespace
 
 struct TimerHandle::Entry {
     std::function<void()> Action;
@@ -122,12 +135,7 @@ void MainLoop::RunPosted()
     }
     auto alive = std::weak_ptr<bool>(_alive);
     for (auto& action : posted) {
-        try {
-            action();
-        } catch (...) {
-            ReportUnhandled(std::current_exception(), "a posted action");
-        }
-        if (alive.expired())
+        if (!RunGuarded(action, "a posted action", alive))
             return;
     }
 }
@@ -152,14 +160,7 @@ void MainLoop::RunPhase(FramePhase phase)
     auto handlers = _phases[int(phase)];
     auto alive = std::weak_ptr<bool>(_alive);
     for (const auto& handler : handlers) {
-        if (!handler->Attached)
-            continue;
-        try {
-            handler->Handler();
-        } catch (...) {
-            ReportUnhandled(std::current_exception(), "a frame handler");
-        }
-        if (alive.expired())
+        if (handler->Attached && !RunGuarded(handler->Handler, "a frame handler", alive))
             return;
     }
 }
@@ -213,12 +214,7 @@ void MainLoop::RunTimers()
             continue; // cancelled by an earlier action of this frame
         entry->Pending = false;
         auto action = std::move(entry->Action);
-        try {
-            action();
-        } catch (...) {
-            ReportUnhandled(std::current_exception(), "a timer");
-        }
-        if (alive.expired())
+        if (!RunGuarded(action, "a timer", alive))
             return;
     }
 }
