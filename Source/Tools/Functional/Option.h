@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Runtime/Errors.h"
+#include "Tools/Functional/Enumerable.h"
 
 #include <fmt/format.h>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -45,6 +47,29 @@ bool IsNull(const T& value)
 
 template <typename T>
 class Option;
+
+template <typename T>
+struct IsOption : std::false_type {
+};
+template <typename T>
+struct IsOption<Option<T>> : std::true_type {
+};
+
+namespace Detail {
+
+/// The std::function of a callable whose call operator is not a template, such as a plain lambda.
+template <typename F>
+using FunctionOf = decltype(std::function(std::declval<std::decay_t<F>>()));
+
+/// A function of the remaining arguments that calls the given one with the first argument fixed.
+template <typename R, typename First, typename... Rest>
+std::function<R(Rest...)> BindFirst(std::function<R(First, Rest...)> function, std::decay_t<First> first)
+{
+    return [function = std::move(function), first = std::move(first)](
+               Rest... rest) -> R { return function(first, std::forward<Rest>(rest)...); };
+}
+
+} // namespace Detail
 
 /// A present value on its way into an Option; refuses null.
 template <typename T>
@@ -117,6 +142,7 @@ public:
     /// Calls exactly one of the two functions: the first when empty, the second with the value.
     template <typename OnNothing, typename OnSomething>
     auto Select(OnNothing&& onNothing, OnSomething&& onSomething) const
+        -> std::common_type_t<std::invoke_result_t<OnSomething, const T&>, std::invoke_result_t<OnNothing>>
     {
         if (_value)
             return onSomething(*_value);
@@ -139,6 +165,7 @@ public:
 
     /// The value transformed; a null result is refused.
     template <typename F>
+    requires std::is_invocable_v<F, const T&>
     auto Map(F&& f) const -> Option<std::decay_t<std::invoke_result_t<F, const T&>>>
     {
         using R = std::decay_t<std::invoke_result_t<F, const T&>>;
@@ -147,13 +174,30 @@ public:
         return Option<R>(Something<R>(f(*_value)));
     }
 
-    /// The option that the next step gives, which may be empty.
+    /// A function of several arguments given the value as its first one: the option holds the function
+    /// of the remaining arguments, which is not called yet.
     template <typename F>
-    auto Bind(F&& f) const -> std::decay_t<std::invoke_result_t<F, const T&>>
+    requires(!std::is_invocable_v<F, const T&>) auto Map(F&& f) const
     {
-        if (!_value)
-            return {};
-        return f(*_value);
+        return MapFirst(Detail::FunctionOf<F>(std::forward<F>(f)));
+    }
+
+    /// The option that the next step gives, which may be empty. When the step gives a sequence, the
+    /// result is a lazy sequence of its elements: the step runs only when the result is walked, once
+    /// for every walk.
+    template <typename F>
+    auto Bind(F&& f) const
+    {
+        using Result = std::decay_t<std::invoke_result_t<F, const T&>>;
+        if constexpr (IsOption<Result>::value) {
+            if (!_value)
+                return Result();
+            return Result(f(*_value));
+        } else {
+            static_assert(
+                std::ranges::input_range<Result>, "Bind takes a step that gives an Option or a sequence");
+            return BindSequence<Result>(std::decay_t<F>(std::forward<F>(f)));
+        }
     }
 
     /// This option while the predicate holds for its value, else empty.
@@ -229,7 +273,8 @@ public:
     /// Zero or one element, for range-based loops.
     const T* begin() const { return _value ? &*_value : nullptr; }
     const T* end() const { return _value ? &*_value + 1 : nullptr; }
-    const Option& AsEnumerable() const { return *this; }
+    /// A copy of the option as a sequence of zero or one element, safe to walk after this one is gone.
+    Option AsEnumerable() const { return *this; }
 
     bool Equals(const Option& other) const
     {
@@ -243,8 +288,91 @@ public:
     std::string ToString() const { return _value ? "Something(" + ValueText(*_value) + ")" : "Nothing"; }
 
 private:
+    template <typename R, typename First, typename... Rest>
+    Option<std::function<R(Rest...)>> MapFirst(std::function<R(First, Rest...)> function) const
+    {
+        static_assert(sizeof...(Rest) > 0, "Map takes a function of the value");
+        if (!_value)
+            return {};
+        return Option<std::function<R(Rest...)>>(
+            Something<std::function<R(Rest...)>>(Detail::BindFirst(std::move(function), *_value)));
+    }
+
+    template <typename Result, typename F>
+    auto BindSequence(F f) const
+    {
+        using V = std::ranges::range_value_t<Result>;
+        struct Walk {
+            std::optional<Result> Values;
+            std::ranges::iterator_t<const Result> It {};
+            bool Started = false;
+        };
+        return Enumerable<V>([option = *this, f] {
+            auto walk = std::make_shared<Walk>();
+            return typename Enumerable<V>::Cursor([option, f, walk]() -> std::optional<V> {
+                if (!walk->Started) {
+                    walk->Started = true;
+                    if (!option._value)
+                        return std::nullopt;
+                    walk->Values.emplace(f(*option._value));
+                    walk->It = std::ranges::begin(std::as_const(*walk->Values));
+                }
+                if (!walk->Values || walk->It == std::ranges::end(std::as_const(*walk->Values)))
+                    return std::nullopt;
+                return V(*walk->It++);
+            });
+        });
+    }
+
     std::optional<T> _value;
 };
+
+/// A wrapped function applied to a wrapped argument. A function of one argument gives its result,
+/// refused when null; a function of more gives the function of the remaining arguments, not called yet.
+/// Empty when either option is empty, and then nothing is called.
+template <typename R, typename First, typename... Rest>
+auto Apply(
+    const Option<std::function<R(First, Rest...)>>& function, const Option<std::decay_t<First>>& argument)
+{
+    if constexpr (sizeof...(Rest) == 0) {
+        return function.Select([] { return Option<std::decay_t<R>>(); },
+            [&](const std::function<R(First)>& f) {
+                return argument.Select([] { return Option<std::decay_t<R>>(); },
+                    [&](const std::decay_t<First>& value) {
+                        return Option<std::decay_t<R>>(Something<std::decay_t<R>>(f(value)));
+                    });
+            });
+    } else {
+        using Partial = std::function<R(Rest...)>;
+        return function.Select([] { return Option<Partial>(); },
+            [&](const std::function<R(First, Rest...)>& f) {
+                return argument.Select([] { return Option<Partial>(); },
+                    [&](const std::decay_t<First>& value) {
+                        return Option<Partial>(Something<Partial>(Detail::BindFirst(f, value)));
+                    });
+            });
+    }
+}
+
+/// The present values of a sequence of options for which the predicate holds, in order. Lazy: the
+/// predicate runs while the result is walked, anew on every walk. The source is copied.
+template <std::ranges::input_range Range, typename Predicate>
+requires IsOption<std::ranges::range_value_t<Range>>::value auto Where(Range source, Predicate predicate)
+{
+    using V = typename std::ranges::range_value_t<Range>::ValueType;
+    auto shared = std::make_shared<const Range>(std::move(source));
+    return Enumerable<V>([shared, predicate] {
+        return typename Enumerable<V>::Cursor(
+            [shared, predicate, it = std::ranges::begin(*shared)]() mutable -> std::optional<V> {
+                while (it != std::ranges::end(*shared)) {
+                    auto option = Option<V>(*it++).Where(predicate);
+                    if (option.IsSomething())
+                        return option.ValueUnsafe();
+                }
+                return std::nullopt;
+            });
+    });
+}
 
 /// Runs False when either option is empty, else True with both values, the first option's first.
 template <typename T, typename OnFalse, typename OnTrue>
