@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Messaging/TopicMessage.h"
+#include "Messaging/TopicMessagePtr.h"
+#include "Runtime/Task.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Kavelo {
+
+/// The requests that await their reply, by request id. Main thread only.
+class RequestReplyHandler {
+public:
+    struct Registered {
+        TopicMessage Request;
+        Task<TopicMessagePtr> Reply;
+    };
+
+    /// A copy of the message under a new request id, and its pending reply.
+    Registered RegisterRequest(const TopicMessage& message);
+    /// Completes the request that the reply answers. False when the message is no reply; a reply for
+    /// which nothing waits is written to the console and dropped.
+    bool ResolveReply(const TopicMessagePtr& message);
+    /// Forgets a request that will not be awaited any more.
+    void Discard(const std::string& requestId) { _replyCompleters.erase(requestId); }
+    size_t PendingCount() const { return _replyCompleters.size(); }
+
+private:
+    std::map<std::string, CompletionSource<TopicMessagePtr>, std::less<>> _replyCompleters;
+};
+
+} // namespace Kavelo
