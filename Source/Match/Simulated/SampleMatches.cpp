@@ -1,0 +1,94 @@
+#include "Match/Simulated/SampleMatches.h"
+
+#include "Game/BoneSet.h"
+#include "Game/GameDataHelper.h"
+#include "Game/Serialization/GameEventType.h"
+#include "Match/Wire/MatchMask.h"
+#include "Runtime/Errors.h"
+
+#include <chrono>
+
+namespace Kavelo::SampleMatches {
+
+GameData DealtGame(std::string_view matchUuid)
+{
+    GameData data;
+    data.NewGame();
+    const auto& set = BoneSet::Instance().Values();
+    for (size_t i = 0; i < set.size(); ++i) {
+        if (i < 7)
+            data.GoodGuy.Bones.Add(set[i]);
+        else if (i < 14)
+            data.BadGuy.Bones.Add(set[i]);
+        else
+            data.Boneyard.Add(set[i]);
+    }
+    data.IsGoodGuysTurn = true;
+    data.DidGoodGuyStartThisRound = true;
+    data.Step = 1;
+    data.MatchUuid = GameData::MatchUuidText(matchUuid);
+    return data;
+}
+
+MatchData SampleTurn(std::string_view matchUuid, int eventCount)
+{
+    std::vector<MatchDataEvent> events;
+    GameData data = DealtGame(matchUuid);
+    const std::string uuid(matchUuid);
+    events.emplace_back(uuid, std::string(GameEventType::HandDealt), GameDataHelper::Serialize(data));
+    const BranchSide sides[] = {BranchSide::East, BranchSide::West};
+    for (int i = 1; i < eventCount; ++i) {
+        GamePlayer& player = data.IsGoodGuysTurn ? data.GoodGuy : data.BadGuy;
+        int slot = -1;
+        for (int at = 0; at < data.Boneyard.SlotCount() && slot < 0; ++at)
+            slot = data.Boneyard[at].IsABoneyardSpace() ? -1 : at;
+        std::string_view key;
+        if (i % 3 == 0 && slot >= 0) {
+            // A draw keeps the turn: the bone leaves its slot, which becomes a space.
+            player.Bones.Add(data.Boneyard[slot]);
+            data.Boneyard.RemoveAtIndex(slot);
+            key = data.IsGoodGuysTurn ? GameEventType::GoodGuyDrewFromBoneyard
+                                      : GameEventType::BadGuyDrewFromBoneyard;
+        } else {
+            if (!player.Bones.Any())
+                throw InvalidOperationException("a sample turn has at most 28 events");
+            const Bone bone = player.Bones[0];
+            player.Bones.RemoveAt(0);
+            if (data.Board.IsEmpty())
+                data.Board.Spinner = bone;
+            else
+                data.Board.AddBoneToBranchSide(bone, sides[i % 2]);
+            key = data.IsGoodGuysTurn ? GameEventType::GoodGuyPlayedBone : GameEventType::BadGuyPlayedBone;
+            data.IsGoodGuysTurn = !data.IsGoodGuysTurn;
+        }
+        data.IncrementStep();
+        events.emplace_back(uuid, std::string(key), GameDataHelper::Serialize(data));
+    }
+    return MatchData(std::string(LocalUserUuid), true, std::move(events));
+}
+
+TopicMessageMultiplayerMatch CasualMatch(std::string_view matchUuid, int eventCount)
+{
+    using namespace std::chrono;
+    const UtcTime created = sys_days(year(2030) / 1 / 1) + hours(12);
+    PlayersDict players {
+        {std::string(LocalUserUuid),
+            std::make_shared<const Player>(std::make_shared<const User>(std::string(LocalUserUuid), "Local"),
+                PlayerInMatchStatus::InProgress, "online", 0, 1)},
+        {std::string(OpponentUuid),
+            std::make_shared<const Player>(
+                std::make_shared<const User>(std::string(OpponentUuid), "Opponent"),
+                PlayerInMatchStatus::InProgress, "", 0, 1)},
+    };
+    Option<MatchData> turn;
+    if (eventCount > 0)
+        turn = SampleTurn(matchUuid, eventCount);
+    const int step = eventCount > 0 ? eventCount : 0;
+    return TopicMessageMultiplayerMatch(std::string(matchUuid), created + minutes(5), created, step,
+        MatchMask::GetMask(
+            MatchType::Casual, MatchVariant::Fives, MatchWinScoreLevel::Medium, OpponentType::Random),
+        std::string(LocalUserUuid), MultiplayerMatchStatus::Open, 0, "chat_uuid", Nothing(),
+        std::move(players), std::move(turn));
+}
+
+} // namespace Kavelo::SampleMatches
