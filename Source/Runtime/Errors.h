@@ -31,6 +31,16 @@ private:
     std::string _paramName;
 };
 
+/// An argument outside the values that the callee accepts.
+class ArgumentOutOfRangeException : public ArgumentException {
+public:
+    explicit ArgumentOutOfRangeException(std::string paramName,
+        std::string message = "Specified argument was out of the range of valid values.")
+        : ArgumentException(std::move(message), std::move(paramName))
+    {
+    }
+};
+
 /// A required argument that was absent. Without a message it carries the standard text.
 class ArgumentNullException : public ArgumentException {
 public:

@@ -10,9 +10,9 @@ namespace {
 
 [[noreturn]] void OutOfRange(const char* parameter, int value, const char* operation)
 {
-    throw ArgumentException("Specified argument was out of the range of valid values. Actual value was " +
-            std::to_string(value) + ". MatchMask." + operation,
-        parameter);
+    throw ArgumentOutOfRangeException(parameter,
+        "Specified argument was out of the range of valid values. Actual value was " + std::to_string(value) +
+            ". MatchMask." + operation);
 }
 
 } // namespace
