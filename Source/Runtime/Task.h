@@ -64,10 +64,21 @@ decltype(auto) GetAwaiter(Awaitable&& awaitable)
         return std::forward<Awaitable>(awaitable);
 }
 
+// Every awaiter here has a constructor. GCC 12 destroys an aggregate temporary of a co_await
+// expression twice, which for an awaiter that owns a callback or a shared state frees it early; a
+// class with a constructor is destroyed once. Code that awaits should likewise keep braced aggregates
+// and lambdas out of the awaited expression (bind them to a named local first); ./check looks for them.
+
 /// Wraps every wait of a task, so that the promise knows whether its coroutine is running and a
 /// task whose owner went away during its run ends at this wait instead of suspending.
 template <typename Inner>
 struct TrackedAwaiter {
+    template <typename Source>
+    TrackedAwaiter(Source&& awaiter, PromiseBase* promise)
+        : Awaiter(std::forward<Source>(awaiter)), Promise(promise)
+    {
+    }
+
     Inner Awaiter;
     PromiseBase* Promise;
 
@@ -115,9 +126,9 @@ auto PromiseBase::await_transform(Awaitable&& awaitable)
 {
     using Inner = std::remove_cvref_t<decltype(GetAwaiter(std::forward<Awaitable>(awaitable)))>;
     if constexpr (std::is_lvalue_reference_v<decltype(GetAwaiter(std::forward<Awaitable>(awaitable)))>)
-        return TrackedAwaiter<Inner&> {GetAwaiter(std::forward<Awaitable>(awaitable)), this};
+        return TrackedAwaiter<Inner&>(GetAwaiter(std::forward<Awaitable>(awaitable)), this);
     else
-        return TrackedAwaiter<Inner> {GetAwaiter(std::forward<Awaitable>(awaitable)), this};
+        return TrackedAwaiter<Inner>(GetAwaiter(std::forward<Awaitable>(awaitable)), this);
 }
 
 template <typename T>
@@ -216,6 +227,7 @@ public:
 
     /// Awaiting a temporary keeps it alive for the wait.
     struct OwningAwaiter {
+        explicit OwningAwaiter(Task awaited) noexcept : Awaited(std::move(awaited)) { }
         Task Awaited;
         bool await_ready() const noexcept { return Awaited.IsCompleted(); }
         void await_suspend(std::coroutine_handle<> continuation) noexcept
@@ -224,7 +236,7 @@ public:
         }
         decltype(auto) await_resume() { return Awaited.Result(); }
     };
-    OwningAwaiter operator co_await() && noexcept { return OwningAwaiter {std::move(*this)}; }
+    OwningAwaiter operator co_await() && noexcept { return OwningAwaiter(std::move(*this)); }
 
     /// Gives the coroutine up to a new owner; the handle is empty afterwards.
     Detail::OwnedTask Release() noexcept
@@ -292,6 +304,7 @@ private:
 namespace Detail {
 struct TimerAwaiter {
     enum class Clock { Game, Real, Frame };
+    TimerAwaiter(Clock kind, Seconds duration) noexcept : Kind(kind), Duration(duration) { }
     Clock Kind;
     Seconds Duration;
     TimerHandle Timer;
@@ -317,6 +330,7 @@ struct TimerAwaiter {
 };
 
 struct WaitUntilAwaiter {
+    explicit WaitUntilAwaiter(std::function<bool()> condition) : Condition(std::move(condition)) { }
     std::function<bool()> Condition;
     Subscription Check;
 
@@ -337,22 +351,22 @@ struct WaitUntilAwaiter {
 /// Waits in game time, which stands still while the game is paused.
 inline Detail::TimerAwaiter Delay(Seconds duration)
 {
-    return {Detail::TimerAwaiter::Clock::Game, duration, {}};
+    return Detail::TimerAwaiter(Detail::TimerAwaiter::Clock::Game, duration);
 }
 /// Waits in real time, which runs on while the game is paused.
 inline Detail::TimerAwaiter DelayRealTime(Seconds duration)
 {
-    return {Detail::TimerAwaiter::Clock::Real, duration, {}};
+    return Detail::TimerAwaiter(Detail::TimerAwaiter::Clock::Real, duration);
 }
 /// Waits for the next frame.
 inline Detail::TimerAwaiter NextFrame()
 {
-    return {Detail::TimerAwaiter::Clock::Frame, Seconds(0), {}};
+    return Detail::TimerAwaiter(Detail::TimerAwaiter::Clock::Frame, Seconds(0));
 }
 /// Waits until the condition holds; it is tested now and then once every frame.
 inline Detail::WaitUntilAwaiter WaitUntil(std::function<bool()> condition)
 {
-    return {std::move(condition), {}};
+    return Detail::WaitUntilAwaiter(std::move(condition));
 }
 
 // ---- Completion sources --------------------------------------------------------------------------
@@ -441,6 +455,7 @@ private:
 namespace Detail {
 template <typename T>
 struct TimeoutAwaiter {
+    TimeoutAwaiter(Task<T>& awaited, Seconds limit) noexcept : Awaited(awaited), Limit(limit) { }
     Task<T>& Awaited;
     Seconds Limit;
     TimerHandle Timer;
@@ -473,7 +488,7 @@ struct TimeoutAwaiter {
 template <typename T>
 Task<T> Timeout(Task<T> task, Seconds limit)
 {
-    co_return co_await Detail::TimeoutAwaiter<T> {task, limit, {}};
+    co_return co_await Detail::TimeoutAwaiter<T>(task, limit);
 }
 
 /// Completes when every task has; the first error in argument order is raised and cancels the rest.

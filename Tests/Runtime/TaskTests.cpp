@@ -1,3 +1,4 @@
+#include "Runtime/Subject.h"
 #include "Runtime/Task.h"
 #include "Support/Fakes.h"
 
@@ -216,7 +217,10 @@ TEST(Task, WaitUntilTestsOncePerFrame)
     TestLoop test;
     int frames = 0;
     auto counter = test.Loop.OnFrame(FramePhase::Update, [&] { ++frames; });
-    auto task = [](int* count) -> Task<> { co_await WaitUntil([count] { return *count >= 3; }); }(&frames);
+    auto task = [](int* count) -> Task<> {
+        auto reached = [count] { return *count >= 3; };
+        co_await WaitUntil(reached);
+    }(&frames);
     test.RunFrames(3);
     EXPECT_FALSE(task.IsCompleted());
     test.RunFrames(1);
@@ -255,4 +259,48 @@ TEST(MainLoop, ATimerNeverFiresInTheFrameThatScheduledIt)
     cancelled.Cancel();
     test.RunFor(1s);
     EXPECT_EQ(fired, 2);
+}
+
+namespace {
+
+struct Reply {
+    bool Resolved = false;
+};
+
+Task<> WaitResolved(std::shared_ptr<Reply> reply)
+{
+    auto resolved = [reply] { return reply->Resolved; };
+    co_await WaitUntil(resolved);
+}
+
+/// Ends inside the frame callback of an inner wait, with its parameters and a subscription that
+/// shares them still alive: the scope frees it while the callback's chain is on the stack.
+Task<> LoadWithReply(std::shared_ptr<Reply> reply, Subject<int>* states)
+{
+    Subscription outcomes;
+    try {
+        outcomes = states->Subscribe([reply](int) { reply->Resolved = true; });
+        co_await Timeout(WaitResolved(reply), std::chrono::seconds(10));
+    } catch (const TimeoutException&) {
+        reply->Resolved = false;
+    }
+    outcomes.Dispose();
+}
+
+} // namespace
+
+TEST(Task, AScopedTaskThatEndsInsideAnInnerWaitKeepsItsParametersToTheEnd)
+{
+    TestLoop test;
+    Subject<int> states;
+    auto reply = std::make_shared<Reply>();
+    std::weak_ptr<Reply> watched = reply;
+    TaskScope scope;
+    scope.Start(LoadWithReply(std::move(reply), &states));
+    test.RunFrames(2);
+    EXPECT_FALSE(watched.expired());
+    states.OnNext(1);
+    test.RunFrames(2);
+    EXPECT_EQ(scope.Count(), 0u);
+    EXPECT_TRUE(watched.expired());
 }
