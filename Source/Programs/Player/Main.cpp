@@ -1,0 +1,125 @@
+#include "Engine/Scene/Stage.h"
+#include "Platform/Audio/SdlSoundPlayer.h"
+#include "Platform/Device/DataDirectory.h"
+#include "Platform/Graphics/DrawListPainter.h"
+#include "Platform/Graphics/ImageCodec.h"
+#include "Platform/Graphics/SdlRenderer.h"
+#include "Platform/PlatformException.h"
+#include "Platform/Screen/SdlTextInput.h"
+#include "Platform/Screen/Window.h"
+#include "Platform/Sdl/SdlLibrary.h"
+#include "Programs/Player/PlayerOptions.h"
+#include "Programs/Player/TitleScene.h"
+#include "Runtime/Clock.h"
+#include "Runtime/Console.h"
+#include "Runtime/MainLoop.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <fstream>
+#include <iostream>
+#include <regex>
+
+using namespace Kavelo;
+
+namespace {
+
+void WriteFile(const std::string& path, const std::vector<std::byte>& bytes)
+{
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!file)
+        throw PlatformException("Cannot write " + path);
+}
+
+int Play(const PlayerOptions& options)
+{
+    const std::filesystem::path dataDirectory =
+        options.DataDirectory.empty() ? DefaultDataDirectory() : std::filesystem::path(options.DataDirectory);
+    PrepareDataDirectory(dataDirectory);
+
+    SystemClock clock;
+    MainLoop loop(clock);
+    SdlLibrary sdl(SdlLibrary::Video | SdlLibrary::Events);
+
+    WindowOptions windowOptions;
+    if (options.WindowSize)
+        windowOptions.Size = WindowSize {options.WindowSize->first, options.WindowSize->second};
+    windowOptions.Hidden = !options.Screenshot.empty();
+    Window window(windowOptions);
+    Console::Log(fmt::format("kavelo: a window of {}x{} ({}x{} pixels) drawn with {}, data in {}",
+        window.Size().Width, window.Size().Height, window.DrawableSize().Width, window.DrawableSize().Height,
+        window.RendererName(), dataDirectory.string()));
+
+    SdlSoundPlayer sound;
+    sound.AddEmbeddedSounds();
+
+    SdlRenderer renderer(window.Canvas(), [&window] { window.Present(); });
+    SdlTextMeasurer measurer(window.Canvas());
+    SdlImageSizes imageSizes(window.Canvas());
+    SdlTextInput textInput(window.PixelDensity());
+    Stage stage(loop, {renderer, measurer, &imageSizes, &textInput});
+    stage.SetBackground(Color::FromHex(0x0E4743));
+    stage.SetScreen(window.Screen());
+    stage.LoadScene("Title", BuildTitleScene);
+
+    if (!options.Screenshot.empty()) {
+        loop.RunFrame();
+        // Painted again without presenting, so that the frame can be read back from the GPU.
+        PaintDrawList(window.Canvas(), stage.BuildDrawList());
+        WriteFile(options.Screenshot, EncodePng(window.Canvas().ReadPixels()));
+        return 0;
+    }
+
+    while (window.PumpEvents()) {
+        if (window.Resized()) {
+            stage.SetScreen(window.Screen());
+            textInput.SetPixelDensity(window.PixelDensity());
+        }
+        for (const InputEvent& event : window.InputEvents())
+            stage.Input().Push(event);
+        loop.RunFrame();
+        window.WaitForNextFrame();
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app {"Kavelo! - dominoes for two", "kavelo"};
+    PlayerOptions options;
+    std::string size;
+    app.add_flag("--developer", options.Developer, "Open the developer menus in place of the host's");
+    app.add_option("--data-dir", options.DataDirectory,
+           "Keep the game's data in DIR (default: the user's data directory)")
+        ->option_text("DIR");
+    app.add_option("--size", size, "Open the window at W by H window units, as 428x926")
+        ->option_text("WxH")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return std::regex_match(text, std::regex("[1-9][0-9]{1,4}x[1-9][0-9]{1,4}"))
+                    ? std::string()
+                    : "expected WxH, as 428x926";
+            },
+            "WxH"));
+    app.add_option("--screenshot", options.Screenshot, "Draw the first frame into the PNG file FILE and quit")
+        ->option_text("FILE");
+    app.set_version_flag("--version", std::string("kavelo ") + KAVELO_VERSION);
+    CLI11_PARSE(app, argc, argv);
+
+    if (!size.empty()) {
+        const auto x = size.find('x');
+        options.WindowSize = std::make_pair(std::stoi(size.substr(0, x)), std::stoi(size.substr(x + 1)));
+    }
+
+    try {
+        return Play(options);
+    } catch (const NoDisplayException& error) {
+        std::cerr << "kavelo: " << error.what() << "\n";
+    } catch (const std::exception& error) {
+        std::cerr << "kavelo: " << error.what() << "\n";
+    }
+    return 1;
+}
