@@ -7,6 +7,7 @@
 #include "Game/AIStrategy/AutoPlayer.h"
 #include "Game/AIStrategy/MinimaxAIStrategy.h"
 #include "Game/Rules/AIGame.h"
+#include "Match/Simulated/ConversionTiming.h"
 #include "Models/AIMatch.h"
 #include "Runtime/Random.h"
 #include "Tools/Diagnostics/Remote.h"
@@ -159,6 +160,19 @@ void ReportWinShares(int matchesPerCell)
     fmt::print("\n");
 }
 
+/// The cost of reading a match the host sends: its text to a match with its turn, against the bare
+/// JSON parse of the same text, for a match of 20 events.
+void ReportConversion()
+{
+    const auto timing = ConversionTiming::Measure(20, 3000);
+    fmt::print("Host text to match turn ({} events, {} bytes, mean of 3000 runs)\n\n", timing.EventCount,
+        timing.TextBytes);
+    fmt::print("| step | microseconds |\n|---|---|\n");
+    fmt::print("| bare JSON parse | {:.1f} |\n", timing.ParseOnlyMicroseconds);
+    fmt::print("| host text to match turn | {:.1f} |\n", timing.HostTextToMatchTurnMicroseconds);
+    fmt::print("| ratio | {:.2f} |\n\nGoal: at most 2 times the bare parse.\n\n", timing.Ratio());
+}
+
 int ArgumentAfter(int argc, char** argv, const char* name, int fallback)
 {
     for (int i = 1; i + 1 < argc; ++i)
@@ -183,6 +197,7 @@ int main(int argc, char** argv)
     const auto start = std::chrono::steady_clock::now();
     ReportMoveTimes(timedMatches);
     ReportWinShares(matches);
+    ReportConversion();
     const auto stop = std::chrono::steady_clock::now();
     // The whole run allocates for every posted game state: proof that the counter counts.
     fmt::print("Remote warnings written: {}. Heap allocations in the whole run: {}. Total time {:.1f} s.\n",

@@ -1,5 +1,6 @@
 #include "Messaging/Lifecycle/GameFocusListener.h"
 #include "Messaging/Lifecycle/LifecycleListener.h"
+#include "Messaging/Lifecycle/OrientationHandler.h"
 #include "Support/Fakes.h"
 #include "Tools/Time/GamePauser.h"
 
@@ -57,4 +58,31 @@ TEST(LifecycleListener, PassesOneResumeASecondOfGameTime)
 }
 
 } // namespace
+} // namespace Kavelo
+
+namespace Kavelo {
+namespace {
+
+struct RecordingDevice final : IDevice {
+    void LockPortrait() override { Calls.push_back("portrait"); }
+    void AutoRotate(const AllowedOrientations& allowed) override
+    {
+        Calls.push_back(allowed == AllowedOrientations {true, true, true, true} ? "every way" : "some ways");
+    }
+    void SetTargetFrameRate(int) override { }
+    bool OpenAddress(std::string_view) override { return false; }
+    std::vector<std::string> Calls;
+};
+
+} // namespace
+
+TEST(OrientationHandler, TurnsEveryWayWhenAskedAndBackUpright)
+{
+    RecordingDevice device;
+    OrientationHandler handler(device);
+    handler.SetAutorotate(true);
+    handler.SetAutorotate(false);
+    EXPECT_EQ(device.Calls, std::vector<std::string>({"every way", "portrait"}));
+}
+
 } // namespace Kavelo

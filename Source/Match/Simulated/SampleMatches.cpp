@@ -7,6 +7,8 @@
 #include "Runtime/Errors.h"
 
 #include <chrono>
+#include <optional>
+#include <utility>
 
 namespace Kavelo::SampleMatches {
 
@@ -36,30 +38,44 @@ MatchData SampleTurn(std::string_view matchUuid, int eventCount)
     GameData data = DealtGame(matchUuid);
     const std::string uuid(matchUuid);
     events.emplace_back(uuid, std::string(GameEventType::HandDealt), GameDataHelper::Serialize(data));
-    const BranchSide sides[] = {BranchSide::East, BranchSide::West};
     for (int i = 1; i < eventCount; ++i) {
         GamePlayer& player = data.IsGoodGuysTurn ? data.GoodGuy : data.BadGuy;
+        data.CalculateAll();
+        // The first bone of the hand that fits an open end of the east-west line, as a player would lay it.
+        std::optional<std::pair<int, BranchSide>> play;
+        for (int at = 0; at < player.Bones.Count() && !play; ++at) {
+            if (data.Board.IsEmpty()) {
+                play.emplace(at, BranchSide::None);
+                break;
+            }
+            for (auto side : {BranchSide::East, BranchSide::West}) {
+                if (player.Bones[at].MatchesHead(data.Board.HeadAtBranchSide(side))) {
+                    play.emplace(at, side);
+                    break;
+                }
+            }
+        }
         int slot = -1;
         for (int at = 0; at < data.Boneyard.SlotCount() && slot < 0; ++at)
             slot = data.Boneyard[at].IsABoneyardSpace() ? -1 : at;
         std::string_view key;
-        if (i % 3 == 0 && slot >= 0) {
+        if (play) {
+            const Bone bone = player.Bones[play->first];
+            player.Bones.RemoveAt(play->first);
+            if (play->second == BranchSide::None)
+                data.Board.Spinner = bone;
+            else
+                data.Board.AddBoneToBranchSide(bone, play->second);
+            key = data.IsGoodGuysTurn ? GameEventType::GoodGuyPlayedBone : GameEventType::BadGuyPlayedBone;
+            data.IsGoodGuysTurn = !data.IsGoodGuysTurn;
+        } else if (slot >= 0) {
             // A draw keeps the turn: the bone leaves its slot, which becomes a space.
             player.Bones.Add(data.Boneyard[slot]);
             data.Boneyard.RemoveAtIndex(slot);
             key = data.IsGoodGuysTurn ? GameEventType::GoodGuyDrewFromBoneyard
                                       : GameEventType::BadGuyDrewFromBoneyard;
         } else {
-            if (!player.Bones.Any())
-                throw InvalidOperationException("a sample turn has at most 28 events");
-            const Bone bone = player.Bones[0];
-            player.Bones.RemoveAt(0);
-            if (data.Board.IsEmpty())
-                data.Board.Spinner = bone;
-            else
-                data.Board.AddBoneToBranchSide(bone, sides[i % 2]);
-            key = data.IsGoodGuysTurn ? GameEventType::GoodGuyPlayedBone : GameEventType::BadGuyPlayedBone;
-            data.IsGoodGuysTurn = !data.IsGoodGuysTurn;
+            throw InvalidOperationException("a sample turn ran out of plays");
         }
         data.IncrementStep();
         events.emplace_back(uuid, std::string(key), GameDataHelper::Serialize(data));
