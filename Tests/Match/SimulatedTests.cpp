@@ -1,6 +1,8 @@
+#include "Match/Simulated/MockMatchBloc.h"
 #include "Match/Simulated/TestUtility.h"
 #include "Messaging/MessagingExceptions.h"
 #include "Support/Fakes.h"
+#include "Tools/Bloc/Bloc.h"
 
 #include <gtest/gtest.h>
 
@@ -81,4 +83,25 @@ TEST(AckTM, IsWrittenWithNullIds)
     TestMatch match("m1", MatchType::Blitz);
     EXPECT_EQ(match.Type(), MatchType::Blitz);
     EXPECT_EQ(match.WinScoreLevel(), MatchWinScoreLevel::Medium);
+}
+
+TEST(MockMatchBloc, PublishesWhatTheTestSetsAndReadsItAsTheRealHolderDoes)
+{
+    MockMatchBloc bloc;
+    std::vector<bool> heard;
+    int transitions = 0;
+    auto hook = Bloc<>::OnEvent.Subscribe(
+        [&](const BlocObjectPtr&, const BlocObjectPtr&, const Option<BlocObjectPtr>&) { ++transitions; });
+    auto matches = bloc.OnMatchChanges().Subscribe(
+        [&](const MatchOption& match) { heard.push_back(match.IsSomething()); });
+    EXPECT_EQ(bloc.CurrentMatch(), Nothing());
+
+    auto active =
+        std::make_shared<MatchBloc::ActiveMatch>(std::make_shared<TestMatch>("m1", MatchType::Casual));
+    bloc.EmitState(active);
+    bloc.EmitState(active); // the same state again is published again
+    bloc.PushEvent(std::make_shared<MatchBloc::ClearMatch>());
+    EXPECT_EQ(heard, std::vector<bool>({false, true, true}));
+    EXPECT_EQ(bloc.CurrentState(), active);
+    EXPECT_EQ(transitions, 0);
 }

@@ -2,6 +2,7 @@
 #include "Engine/Widgets/Toggle.h"
 #include "Engine/Widgets/ToggleGroup.h"
 #include "Runtime/JsonFull.h"
+#include "UI/Helpers/DebugBuildTest.h"
 #include "UI/Helpers/NextGameCellPositioner.h"
 #include "UI/Helpers/PlatformClientRectConverter.h"
 #include "UI/Helpers/SpriteFlipper.h"
@@ -182,4 +183,16 @@ TEST(PlatformClientRectConverter, MeasuresANodeInScreenPixelsFromTheTop)
 
     Node loose("Loose");
     EXPECT_EQ(PlatformClientRectConverter::Convert(loose), PlatformClientRect {});
+}
+
+TEST(DebugBuildTest, WritesOneLineEveryFrameWithTheRealTime)
+{
+    StageFixture fixture;
+    fixture.Root().CreateChild("Probe").AddComponent<DebugBuildTest>();
+    fixture.Loop.RunFrames(3);
+    const auto& lines = fixture.Loop.Console.Lines;
+    ASSERT_EQ(std::count_if(lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.rfind("THIS SHOULD APPEAR ", 0) == 0; }),
+        3);
+    EXPECT_EQ(lines.back(), "THIS SHOULD APPEAR 0.05");
 }
