@@ -1,4 +1,5 @@
 #include "PixelAssertions.h"
+#include "Platform/Device/SdlDevice.h"
 #include "Platform/Graphics/SdlRenderer.h"
 #include "Platform/PlatformException.h"
 #include "Platform/Screen/Window.h"
@@ -88,4 +89,10 @@ TEST(Window, OpensHeadlessDrawsAndReportsItsShape)
     window.Resize({1024, 768});
     window.PumpEvents();
     EXPECT_EQ(window.Orientation(), ScreenOrientation::Landscape);
+
+    // The game slows its frames down through the device when the screen is still.
+    SdlDevice device(window);
+    device.SetTargetFrameRate(20);
+    EXPECT_EQ(window.Pacer().TargetFrameRate(), 20);
+    EXPECT_FALSE(device.OpenAddress("file:///etc/passwd"));
 }
