@@ -44,23 +44,7 @@ Task<TopicMessagePtr> FlutterTMBridge::RequestReply(const TopicMessage& message)
         return FailedReply("Json is null");
     }
     _host.SendToHost(json.ValueUnsafe());
-    return AwaitReply(_requestReplyHandler, request.RequestId(), std::move(reply));
-}
-
-Task<TopicMessagePtr> FlutterTMBridge::AwaitReply(
-    std::weak_ptr<RequestReplyHandler> requests, std::string requestId, Task<TopicMessagePtr> reply)
-{
-    // Whether the reply comes, or the caller gives up on it, the request is no longer pending.
-    struct Forget {
-        std::weak_ptr<RequestReplyHandler> Requests;
-        std::string RequestId;
-        ~Forget()
-        {
-            if (auto handler = Requests.lock())
-                handler->Discard(RequestId);
-        }
-    } forget {std::move(requests), std::move(requestId)};
-    co_return co_await reply;
+    return RequestReplyHandler::AwaitReply(_requestReplyHandler, request.RequestId(), std::move(reply));
 }
 
 void FlutterTMBridge::ReceiveTopicMessage(std::string message)

@@ -32,8 +32,6 @@ public:
 
 private:
     void Receive(const std::string& message);
-    static Task<TopicMessagePtr> AwaitReply(
-        std::weak_ptr<RequestReplyHandler> requests, std::string requestId, Task<TopicMessagePtr> reply);
 
     IHostChannel& _host;
     const TopicMessageSerializer& _tmSerializer;

@@ -30,4 +30,19 @@ bool RequestReplyHandler::ResolveReply(const TopicMessagePtr& message)
     return true;
 }
 
+Task<TopicMessagePtr> RequestReplyHandler::AwaitReply(
+    std::weak_ptr<RequestReplyHandler> handler, std::string requestId, Task<TopicMessagePtr> reply)
+{
+    struct Forget {
+        std::weak_ptr<RequestReplyHandler> Handler;
+        std::string RequestId;
+        ~Forget()
+        {
+            if (auto locked = Handler.lock())
+                locked->Discard(RequestId);
+        }
+    } forget {std::move(handler), std::move(requestId)};
+    co_return co_await reply;
+}
+
 } // namespace Kavelo

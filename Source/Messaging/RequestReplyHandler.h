@@ -25,6 +25,11 @@ public:
     bool ResolveReply(const TopicMessagePtr& message);
     /// Forgets a request that will not be awaited any more.
     void Discard(const std::string& requestId) { _replyCompleters.erase(requestId); }
+
+    /// Waits for a registered reply. Whether it comes or the caller gives up on it, the request is no
+    /// longer pending afterwards, so a reply that comes later is dropped.
+    static Task<TopicMessagePtr> AwaitReply(
+        std::weak_ptr<RequestReplyHandler> handler, std::string requestId, Task<TopicMessagePtr> reply);
     size_t PendingCount() const { return _replyCompleters.size(); }
 
 private:

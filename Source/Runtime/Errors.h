@@ -48,6 +48,21 @@ public:
     ArgumentNullException(std::string paramName, std::string message);
 };
 
+/// The argument itself, or an ArgumentNullException naming the parameter when it is absent: a null
+/// pointer or an empty text.
+template <typename T>
+T Required(T value, const char* paramName)
+{
+    bool absent;
+    if constexpr (requires { value.empty(); })
+        absent = value.empty();
+    else
+        absent = value == nullptr;
+    if (absent)
+        throw ArgumentNullException(paramName);
+    return value;
+}
+
 /// A call that does not fit the object's current state.
 class InvalidOperationException : public Exception {
 public:

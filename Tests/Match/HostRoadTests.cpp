@@ -25,6 +25,7 @@
 #include "Runtime/JsonFull.h"
 #include "Runtime/JsonText.h"
 #include "Support/Fakes.h"
+#include "Support/RecordingHostChannel.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +34,6 @@ using namespace Kavelo::Testing;
 using namespace std::chrono_literals;
 
 namespace {
-
-struct HostChannel final : IHostChannel {
-    void SendToHost(std::string json) override { Sent.push_back(ParseJson(json)); }
-    std::vector<Json> Sent;
-};
 
 /// The road of a host's load request, wired as the multiplayer edition's root wires it: the real
 /// bridge and bus, the whole repository chain, the loader and its state holders. The host is the test:
@@ -48,7 +44,7 @@ struct HostRoad : ::testing::Test {
     LocalUser User {std::make_shared<const Kavelo::User>(std::string(SampleMatches::LocalUserUuid), "Local")};
     ClientInfo Client;
     TopicMessageSerializer Serializer {User, Client};
-    HostChannel Host;
+    RecordingHostChannel Host;
     FlutterTMBridge Bridge {Host, Serializer, Test.Loop};
     TopicMessageBus Bus {Bridge};
     MockAppStateLogger Trail;

@@ -9,6 +9,7 @@
 #include "Runtime/JsonFull.h"
 #include "Runtime/JsonText.h"
 #include "Support/Fakes.h"
+#include "Support/RecordingHostChannel.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct HostChannel final : IHostChannel {
-    void SendToHost(std::string json) override { Sent.push_back(ParseJson(json)); }
-    std::vector<Json> Sent;
-};
-
 /// The bus over the real bridge, with the host on the other side of a channel.
 struct BusFixture : ::testing::Test {
     TestLoop Test;
@@ -30,7 +26,7 @@ struct BusFixture : ::testing::Test {
     LocalUser User;
     ClientInfo Client;
     TopicMessageSerializer Serializer {User, Client};
-    HostChannel Host;
+    RecordingHostChannel Host;
     FlutterTMBridge Bridge {Host, Serializer, Test.Loop};
     TopicMessageBus Bus {Bridge};
 

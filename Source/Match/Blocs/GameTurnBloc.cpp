@@ -10,20 +10,6 @@ namespace Kavelo {
 
 namespace {
 
-std::string RequireUuid(std::string matchUuid)
-{
-    if (matchUuid.empty())
-        throw ArgumentNullException("matchUuid");
-    return matchUuid;
-}
-
-GameTurnRef RequireTurn(GameTurnRef gameTurn)
-{
-    if (!gameTurn)
-        throw ArgumentNullException("gameTurn");
-    return gameTurn;
-}
-
 void Add(GameTurnBuilder& builder, const std::string& matchUuid, const GameTurnBloc::AddGameEvent& event)
 {
     builder.AddGameEvent(matchUuid, GameEventType::KeyFromNotification(event.NotificationType),
@@ -32,16 +18,18 @@ void Add(GameTurnBuilder& builder, const std::string& matchUuid, const GameTurnB
 
 } // namespace
 
-GameTurnBloc::MatchState::MatchState(std::string matchUuid) : MatchUuid(RequireUuid(std::move(matchUuid)))
+GameTurnBloc::MatchState::MatchState(std::string matchUuid)
+    : MatchUuid(Required(std::move(matchUuid), "matchUuid"))
 {
 }
 
 GameTurnBloc::TurnState::TurnState(std::string matchUuid, GameTurnRef gameTurn)
-    : MatchState(std::move(matchUuid)), GameTurn(RequireTurn(std::move(gameTurn)))
+    : MatchState(std::move(matchUuid)), GameTurn(Required(std::move(gameTurn), "gameTurn"))
 {
 }
 
-GameTurnBloc::MatchEvent::MatchEvent(std::string matchUuid) : MatchUuid(RequireUuid(std::move(matchUuid)))
+GameTurnBloc::MatchEvent::MatchEvent(std::string matchUuid)
+    : MatchUuid(Required(std::move(matchUuid), "matchUuid"))
 {
 }
 

@@ -11,18 +11,9 @@ namespace Kavelo {
 
 namespace {
 
-std::string RequireUuid(std::string matchUuid)
-{
-    if (matchUuid.empty())
-        throw ArgumentNullException("matchUuid");
-    return matchUuid;
-}
-
 TopicMessageAIMatchRef RequireMatch(TopicMessageAIMatchRef tmMatch)
 {
-    if (!tmMatch)
-        throw ArgumentNullException("tmMatch");
-    RequireUuid(tmMatch->Uuid);
+    Required(Required(tmMatch, "tmMatch")->Uuid, "matchUuid");
     return tmMatch;
 }
 
@@ -41,11 +32,11 @@ public:
 } // namespace
 
 MatchLoaderBloc::MatchUuidState::MatchUuidState(std::string matchUuid)
-    : MatchUuid(RequireUuid(std::move(matchUuid)))
+    : MatchUuid(Required(std::move(matchUuid), "matchUuid"))
 {
 }
 MatchLoaderBloc::MatchUuidEvent::MatchUuidEvent(std::string matchUuid)
-    : MatchUuid(RequireUuid(std::move(matchUuid)))
+    : MatchUuid(Required(std::move(matchUuid), "matchUuid"))
 {
 }
 MatchLoaderBloc::LoadAI::LoadAI(TopicMessageAIMatchRef tmMatch) : TMMatch(RequireMatch(std::move(tmMatch)))

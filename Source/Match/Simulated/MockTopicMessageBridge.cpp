@@ -84,7 +84,7 @@ Task<TopicMessagePtr> MockTopicMessageBridge::RequestReply(const TopicMessage& m
 
     _replies.Start(
         ResolveAfter(_requestReplyHandler, Seconds(_responseDelayInSeconds), std::move(replyMessage)));
-    return AwaitReply(_requestReplyHandler, request.RequestId(), std::move(reply));
+    return RequestReplyHandler::AwaitReply(_requestReplyHandler, request.RequestId(), std::move(reply));
 }
 
 Task<> MockTopicMessageBridge::ResolveAfter(
@@ -93,23 +93,6 @@ Task<> MockTopicMessageBridge::ResolveAfter(
     co_await Delay(delay);
     if (auto handler = requests.lock())
         handler->ResolveReply(reply);
-}
-
-Task<TopicMessagePtr> MockTopicMessageBridge::AwaitReply(
-    std::weak_ptr<RequestReplyHandler> requests, std::string requestId, Task<TopicMessagePtr> reply)
-{
-    // Like the host bridge: a request that the bus gave up on is no longer pending, so its late
-    // reply is dropped.
-    struct Forget {
-        std::weak_ptr<RequestReplyHandler> Requests;
-        std::string RequestId;
-        ~Forget()
-        {
-            if (auto handler = Requests.lock())
-                handler->Discard(RequestId);
-        }
-    } forget {std::move(requests), std::move(requestId)};
-    co_return co_await reply;
 }
 
 } // namespace Kavelo

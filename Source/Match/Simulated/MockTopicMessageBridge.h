@@ -49,8 +49,6 @@ private:
     Entry* Find(const std::string& topicKey);
     static Task<> ResolveAfter(
         std::weak_ptr<RequestReplyHandler> requests, Seconds delay, TopicMessagePtr reply);
-    static Task<TopicMessagePtr> AwaitReply(
-        std::weak_ptr<RequestReplyHandler> requests, std::string requestId, Task<TopicMessagePtr> reply);
 
     float _responseDelayInSeconds;
     OnSendHandler _onSendHandler;
