@@ -1,4 +1,5 @@
 #include "Platform/Graphics/ImageCodec.h"
+#include "Platform/Graphics/SdlImageDecoder.h"
 
 #include <gtest/gtest.h>
 
@@ -87,4 +88,14 @@ TEST(ImageCodec, RefusesWhatIsNotAnImageOrIsDamaged)
     };
     for (const auto& file : cases)
         EXPECT_THROW(DecodeImage(file), ImageRefusedException) << file.size() << " bytes";
+}
+
+TEST(SdlImageDecoder, DecodesWithinTheLimitsAndRefusesTheRestAsTheGameExpects)
+{
+    SdlImageDecoder decoder;
+    const auto png = decoder.EncodePng(Pattern(40, 30));
+    EXPECT_EQ(decoder.Decode(png, {}).Rgba, Pattern(40, 30).Rgba);
+    EXPECT_THROW(decoder.Decode(png, {.MaxWidth = 39}), ImageDecodeException);
+    EXPECT_THROW(decoder.Decode(Bytes({'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'}), {}),
+        ImageDecodeException);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Drawing/DrawCommand.h"
+#include "Engine/Drawing/IImageAssets.h"
 #include "Platform/Graphics/FontLibrary.h"
 #include "Platform/Graphics/PixelImage.h"
 #include "Platform/Graphics/TextureCache.h"
@@ -24,10 +25,10 @@ namespace Kavelo {
 ///
 /// An image asset is, in this order: an image added with AddImage, an SVG text added with AddSvg, an
 /// embedded file of that name, or the embedded "Art/<asset>.svg".
-class SdlCanvas {
+class SdlCanvas final : public IImageAssets {
 public:
     explicit SdlCanvas(SDL_Renderer& renderer, size_t textureBudgetBytes = 96u * 1024 * 1024);
-    ~SdlCanvas();
+    ~SdlCanvas() override;
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
 
@@ -66,6 +67,8 @@ public:
     /// A decoded image (an avatar, say) drawn wherever an image command names it.
     void AddImage(std::string name, PixelImage image);
     void RemoveImage(std::string_view name);
+    void Add(std::string name, DecodedImage image) override { AddImage(std::move(name), std::move(image)); }
+    void Remove(std::string_view name) override { RemoveImage(name); }
 
     /// The natural size of the asset in its own units; none for an asset that cannot be read.
     std::optional<Vec2> AssetSize(std::string_view asset);
