@@ -13,6 +13,7 @@
 #include "Runtime/Clock.h"
 #include "Runtime/Console.h"
 #include "Runtime/MainLoop.h"
+#include "Scenes/Theme/Theme.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -59,7 +60,7 @@ int Play(const PlayerOptions& options)
     SdlImageSizes imageSizes(window.Canvas());
     SdlTextInput textInput(window.PixelDensity());
     Stage stage(loop, {renderer, measurer, &imageSizes, &textInput});
-    stage.SetBackground(Color::FromHex(0x0E4743));
+    stage.SetBackground(Theme::FeltEdge);
     stage.SetScreen(window.Screen());
     stage.LoadScene("Title", BuildTitleScene);
 
