@@ -17,6 +17,9 @@ public:
     /// 0 to 1.
     virtual float MasterVolume() const = 0;
     virtual void SetMasterVolume(float volume) = 0;
+
+    /// While paused, what is playing holds and new sounds are not started.
+    virtual void SetPaused(bool paused) = 0;
 };
 
 } // namespace Kavelo

@@ -3,6 +3,7 @@
 #include "Platform/PlatformException.h"
 #include "Support/Fakes.h"
 
+#include <SDL_mixer.h>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -58,6 +59,15 @@ TEST(SdlSoundPlayer, PlaysNamedSoundsOnADevice)
     EXPECT_EQ(player.MasterVolume(), 1.0f);
     player.SetMasterVolume(-1);
     EXPECT_EQ(player.MasterVolume(), 0.0f);
+
+    // Paused, the playing sounds hold and no new one starts.
+    player.SetPaused(true);
+    const int playing = Mix_Playing(-1);
+    EXPECT_EQ(Mix_Paused(-1), playing);
+    player.Play("Thud");
+    EXPECT_EQ(Mix_Playing(-1), playing);
+    player.SetPaused(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
 }
 
 TEST(SdlSoundPlayer, WithoutADeviceTheGameIsSilentNotBroken)

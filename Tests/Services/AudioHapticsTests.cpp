@@ -2,6 +2,7 @@
 #include "Services/Audio/HapticClips.h"
 #include "Support/Fakes.h"
 #include "Support/MemorySound.h"
+#include "Tools/Time/GamePauser.h"
 
 #include <boost/describe/enum_to_string.hpp>
 #include <gtest/gtest.h>
@@ -215,6 +216,14 @@ TEST(AudioHapticLibrary, TheStandardLibraryHasOneSoundForEveryKey)
     // Heard when emotes come back on, and when they go off.
     EXPECT_EQ(library.GetEntryForKey(AudioHapticKey::EmotesDisabled).ValueUnsafe().AudioKey, "EmotesOn");
     EXPECT_EQ(library.GetEntryForKey(AudioHapticKey::EmotesEnabled).ValueUnsafe().AudioKey, "EmotesOff");
+}
+
+TEST_F(AudioHapticsTest, SoundHoldsWhileTheGameIsPaused)
+{
+    GamePauser::Pause();
+    EXPECT_TRUE(Sound.Paused);
+    GamePauser::Resume();
+    EXPECT_FALSE(Sound.Paused);
 }
 
 } // namespace

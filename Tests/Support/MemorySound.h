@@ -21,6 +21,8 @@ public:
     void Play(std::string_view name, float volume = 1) override;
     float MasterVolume() const override { return _masterVolume; }
     void SetMasterVolume(float volume) override { _masterVolume = volume; }
+    void SetPaused(bool paused) override { Paused = paused; }
+    bool Paused = false;
 
     /// The names played, in order.
     std::vector<std::string> Names() const;

@@ -96,12 +96,23 @@ void SdlSoundPlayer::Play(std::string_view name, float volume)
             Console::Warning("kavelo: there is no sound named " + std::string(name));
         return;
     }
-    if (!_open || !found->second->Chunk || volume <= 0)
+    if (!_open || !found->second->Chunk || volume <= 0 || _paused)
         return;
     Mix_Chunk* chunk = found->second->Chunk.get();
     Mix_VolumeChunk(chunk, MixerVolume(volume));
     // With every channel busy the cue is dropped rather than cutting another one short.
     Mix_PlayChannel(-1, chunk, 0);
+}
+
+void SdlSoundPlayer::SetPaused(bool paused)
+{
+    _paused = paused;
+    if (!_open)
+        return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 void SdlSoundPlayer::SetMasterVolume(float volume)

@@ -37,12 +37,14 @@ public:
     /// 0 to 1.
     float MasterVolume() const override { return _masterVolume; }
     void SetMasterVolume(float volume) override;
+    void SetPaused(bool paused) override;
 
 private:
     struct Sound;
     bool _open = false;
     bool _ownsAudio = false;
     float _masterVolume = 1;
+    bool _paused = false;
     std::map<std::string, std::unique_ptr<Sound>, std::less<>> _sounds;
     std::map<std::string, bool, std::less<>> _reportedMissing;
 };

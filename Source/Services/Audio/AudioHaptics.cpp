@@ -2,6 +2,7 @@
 
 #include "Runtime/Errors.h"
 #include "Tools/Diagnostics/InstanceTracker.h"
+#include "Tools/Time/GamePauser.h"
 
 namespace Kavelo {
 
@@ -14,6 +15,8 @@ AudioHaptics::AudioHaptics(ISoundPlayer& soundPlayer, IHaptics& haptics, AudioHa
     _soundPlayer.SetMasterVolume(_audioVolume);
     _haptics.SetLevel(HapticsLevelScale * _hapticsLevel);
     _haptics.SetFallbackPreset(HapticPreset::MediumImpact);
+    // The game's sound holds while the host keeps the game out of focus.
+    _pausing = GamePauser::SoundPaused.Subscribe([this](bool paused) { _soundPlayer.SetPaused(paused); });
     InstanceTracker::Register(*this);
 }
 

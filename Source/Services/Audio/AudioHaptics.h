@@ -68,6 +68,7 @@ private:
     ISoundPlayer& _soundPlayer;
     IHaptics& _haptics;
     AudioHapticLibrary _library;
+    Subscription _pausing;
     TaskScope _tasks;
 };
 
