@@ -1,4 +1,5 @@
 #include "Flow/Controller/GameController.h"
+#include "Flow/Triggers/GameAnimationFactory.h"
 #include "Flow/Triggers/GameAnimationTriggers.h"
 #include "Flow/Triggers/IGameAnimationFactory.h"
 #include "FlowFixture.h"
@@ -312,6 +313,33 @@ TEST(GameAnimationTriggers, DisposingStopsListeningAndEmptiesTheQueue)
         EXPECT_TRUE(animation->Canceled());
     f.Post(N::GoodGuyPlayedBone, f.State());
     EXPECT_EQ(f.Animations.Made.size(), 3u);
+}
+
+TEST(GameAnimationFactory, BuildsEveryAnimationThatTheTriggersAskFor)
+{
+    GameAnimationFactory make;
+    GameData data;
+    const std::shared_ptr<GameAnimation> built[] = {
+        make.Layout(data, IGameAnimationFactory::LayoutFlags {}, true, false),
+        make.ResetHUD(std::nullopt, IGameAnimationFactory::HUDFlags::All),
+        make.Juicebox(IGameAnimationFactory::JuiceboxType::Pass),
+        make.ShowBoneyard(true),
+        make.ShowHUD(true),
+        make.Pause(0.5s),
+        make.ShowBonesOnBoard(data),
+        make.Deal(data),
+        make.ClearBoard(data),
+        make.Domino(data, true),
+        make.LockedRound(data, false, "Ada"),
+        make.PlayerScored(data, 10, 20, true),
+        make.DrawBoneWithoutFlip("63"),
+        make.ShowGameOver(),
+        make.ShowQuitOrExpired(),
+        make.BlitzIntro(),
+        make.ClearGame(),
+    };
+    for (size_t i = 0; i < std::size(built); ++i)
+        EXPECT_NE(built[i], nullptr) << i;
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "Game/GameData.h"
 #include "Runtime/Clock.h"
 #include "UI/AnimationQueue/GameAnimation.h"
+#include "UI/Animations/JuiceboxType.h"
 #include "UI/Animations/LayoutGameAnimation.h"
+#include "UI/Animations/ResetHUDAnimation.h"
 
 #include <memory>
 #include <optional>
@@ -19,10 +21,9 @@ public:
     using LayoutFlags = LayoutGameAnimation::LayoutFlags;
 
     /// Which parts of the heads-up display a reset refreshes; the values add up.
-    enum class HUDFlags : int { None = 0, Player = 1, BoardCount = 2, BoneyardCount = 4, All = 7 };
-
+    using HUDFlags = ResetHUDAnimation::LayoutFlags;
     /// The banner shown for a moment of the game.
-    enum class JuiceboxType : int { None = 0, Pass = 1, NewRound = 2, PlayAgain = 3, Domino = 4, Locked = 5 };
+    using JuiceboxType = Kavelo::JuiceboxType;
 
     virtual ~IGameAnimationFactory() = default;
 
