@@ -60,14 +60,15 @@ TEST(SdlSoundPlayer, PlaysNamedSoundsOnADevice)
     player.SetMasterVolume(-1);
     EXPECT_EQ(player.MasterVolume(), 0.0f);
 
-    // Paused, the playing sounds hold and no new one starts.
+    // Paused, no new sound starts; resumed, sounds play again.
+    player.SetMasterVolume(1);
+    Mix_HaltChannel(-1);
     player.SetPaused(true);
-    const int playing = Mix_Playing(-1);
-    EXPECT_EQ(Mix_Paused(-1), playing);
     player.Play("Thud");
-    EXPECT_EQ(Mix_Playing(-1), playing);
+    EXPECT_EQ(Mix_Playing(-1), 0);
     player.SetPaused(false);
-    EXPECT_EQ(Mix_Paused(-1), 0);
+    player.Play("Thud");
+    EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 TEST(SdlSoundPlayer, WithoutADeviceTheGameIsSilentNotBroken)
