@@ -34,7 +34,7 @@ inline UtcTime At(int seconds)
 
 /// A casual match of the local player against "ada"; every field that the holders compare is a
 /// parameter.
-struct CasualSpec {
+struct CasualShape {
     std::string Uuid = "m-1";
     int Step = 0;
     Option<UtcTime> Updated = Nothing {};
@@ -46,12 +46,12 @@ struct CasualSpec {
     int LocalScore = 0;
 };
 
-inline std::shared_ptr<const CasualMatch> Casual(const CasualSpec& spec = {})
+inline std::shared_ptr<const CasualMatch> Casual(const CasualShape& shape = {})
 {
-    return std::make_shared<const CasualMatch>(spec.Uuid, spec.Updated, Option<UtcTime>(At(0)), spec.Step,
-        MatchVariant::Fives, MatchWinScoreLevel::Low, OpponentType::Random, spec.Status, spec.Muted,
-        spec.Unread, spec.Chat, Nothing {}, PlayerCalled("me", spec.LocalScore),
-        Option<PlayerRef>(PlayerCalled("ada")), spec.Turn);
+    return std::make_shared<const CasualMatch>(shape.Uuid, shape.Updated, Option<UtcTime>(At(0)), shape.Step,
+        MatchVariant::Fives, MatchWinScoreLevel::Low, OpponentType::Random, shape.Status, shape.Muted,
+        shape.Unread, shape.Chat, Nothing {}, PlayerCalled("me", shape.LocalScore),
+        Option<PlayerRef>(PlayerCalled("ada")), shape.Turn);
 }
 
 inline std::shared_ptr<const BlitzMatch> Blitz(const std::string& uuid, MultiplayerMatchStatus status,

@@ -23,11 +23,11 @@ void Update(MatchBloc& bloc, MatchRef match)
 
 TEST(MatchBloc, KeepsStaleAndRedundantCopiesOut)
 {
-    const CasualSpec held {.Step = 5, .Updated = At(10), .Unread = 2};
+    const CasualShape held {.Step = 5, .Updated = At(10), .Unread = 2};
     auto with = [&](auto change) {
-        CasualSpec spec = held;
-        change(spec);
-        return MatchRef(Casual(spec));
+        CasualShape shape = held;
+        change(shape);
+        return MatchRef(Casual(shape));
     };
     const struct {
         const char* Name;
@@ -35,19 +35,20 @@ TEST(MatchBloc, KeepsStaleAndRedundantCopiesOut)
         bool Accepted;
     } rows[] = {
         {"identical", Casual(held), false},
-        {"another match", with([](CasualSpec& s) { s.Uuid = "m-2", s.Updated = At(20); }), false},
-        {"a lower step, even when later", with([](CasualSpec& s) { s.Step = 4, s.Updated = At(20); }), false},
-        {"later, nothing else", with([](CasualSpec& s) { s.Updated = At(11); }), true},
-        {"older", with([](CasualSpec& s) { s.Updated = At(9); }), false},
-        {"only a higher step", with([](CasualSpec& s) { s.Step = 6; }), false},
+        {"another match", with([](CasualShape& s) { s.Uuid = "m-2", s.Updated = At(20); }), false},
+        {"a lower step, even when later", with([](CasualShape& s) { s.Step = 4, s.Updated = At(20); }),
+            false},
+        {"later, nothing else", with([](CasualShape& s) { s.Updated = At(11); }), true},
+        {"older", with([](CasualShape& s) { s.Updated = At(9); }), false},
+        {"only a higher step", with([](CasualShape& s) { s.Step = 6; }), false},
         {"no update time, the turn passes",
-            with([](CasualSpec& s) { s.Updated = Nothing {}, s.Turn = Turn::Opponent; }), true},
-        {"over", with([](CasualSpec& s) { s.Status = Status::Ended; }), true},
-        {"muted", with([](CasualSpec& s) { s.Muted = true; }), true},
-        {"another active status", with([](CasualSpec& s) { s.Status = Status::Starting; }), true},
-        {"unread 2 to 0", with([](CasualSpec& s) { s.Unread = 0; }), true},
-        {"unread 2 to -1", with([](CasualSpec& s) { s.Unread = -1; }), false},
-        {"only the score", with([](CasualSpec& s) { s.LocalScore = 40; }), false},
+            with([](CasualShape& s) { s.Updated = Nothing {}, s.Turn = Turn::Opponent; }), true},
+        {"over", with([](CasualShape& s) { s.Status = Status::Ended; }), true},
+        {"muted", with([](CasualShape& s) { s.Muted = true; }), true},
+        {"another active status", with([](CasualShape& s) { s.Status = Status::Starting; }), true},
+        {"unread 2 to 0", with([](CasualShape& s) { s.Unread = 0; }), true},
+        {"unread 2 to -1", with([](CasualShape& s) { s.Unread = -1; }), false},
+        {"only the score", with([](CasualShape& s) { s.LocalScore = 40; }), false},
     };
     for (const auto& row : rows) {
         MatchBloc bloc;

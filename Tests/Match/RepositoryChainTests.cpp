@@ -37,9 +37,9 @@ struct RepositoryChain : ::testing::Test {
 
     void SetUp() override
     {
-        CasualSpec spec;
-        spec.Uuid = "m1";
-        Matches.PushEvent(std::make_shared<MatchBloc::LoadNewMatch>(Casual(spec)));
+        CasualShape shape;
+        shape.Uuid = "m1";
+        Matches.PushEvent(std::make_shared<MatchBloc::LoadNewMatch>(Casual(shape)));
         Watching +=
             Activity.OnStateChanges().Skip(1).Subscribe([this](const NetworkActivity::StatePtr& state) {
                 Effects.push_back(

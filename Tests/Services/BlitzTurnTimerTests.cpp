@@ -16,7 +16,7 @@ using Status = MultiplayerMatchStatus;
 /// would expire half a minute late.
 constexpr auto ServerAhead = 30s;
 
-struct BlitzSpec {
+struct BlitzShape {
     std::string Uuid = "b-1";
     Seconds ExpiresIn = 10s;
     Seconds TurnDuration = 30s;
@@ -28,15 +28,15 @@ struct BlitzSpec {
 struct TurnTimerTest : ::testing::Test {
     TurnTimerTest() { Clock.RegisterServerTime(Loop.Loop.UtcNow() + ServerAhead, 50ms); }
 
-    std::shared_ptr<const BlitzMatch> Match(const BlitzSpec& spec = {}) const
+    std::shared_ptr<const BlitzMatch> Match(const BlitzShape& shape = {}) const
     {
         const auto expire =
-            Clock.Time() + std::chrono::duration_cast<std::chrono::system_clock::duration>(spec.ExpiresIn);
-        auto match = std::make_shared<const BlitzMatch>(spec.Uuid, Option<UtcTime>(At(1)),
+            Clock.Time() + std::chrono::duration_cast<std::chrono::system_clock::duration>(shape.ExpiresIn);
+        auto match = std::make_shared<const BlitzMatch>(shape.Uuid, Option<UtcTime>(At(1)),
             Option<UtcTime>(At(0)), 3, MatchVariant::Draw, MatchWinScoreLevel::Blitz, OpponentType::Challenge,
-            spec.MatchStatus, false, 0, "c", Nothing {}, PlayerCalled("me"),
-            Option<PlayerRef>(PlayerCalled("bo")), spec.WhoseTurn, expire, spec.TurnDuration);
-        return spec.Stale ? match->CopyWithStaleExpireTime() : match;
+            shape.MatchStatus, false, 0, "c", Nothing {}, PlayerCalled("me"),
+            Option<PlayerRef>(PlayerCalled("bo")), shape.WhoseTurn, expire, shape.TurnDuration);
+        return shape.Stale ? match->CopyWithStaleExpireTime() : match;
     }
     void Update(std::shared_ptr<const BlitzMatch> match)
     {
@@ -100,7 +100,7 @@ TEST_F(TurnTimerTest, SetsTheStateThatTheMatchCalls)
 {
     const struct {
         const char* Name;
-        BlitzSpec Spec;
+        BlitzShape Shape;
         bool Timed;
         bool Loading;
         bool Expired;
@@ -112,7 +112,7 @@ TEST_F(TurnTimerTest, SetsTheStateThatTheMatchCalls)
         {"a stale deadline, even a passed one", {.ExpiresIn = -5s, .Stale = true}, true, false, false},
     };
     for (const auto& row : rows) {
-        Update(Match(row.Spec));
+        Update(Match(row.Shape));
         EXPECT_EQ(Is<TurnTimerBloc::TurnTimer>(), row.Timed) << row.Name;
         EXPECT_EQ(Is<TurnTimerBloc::LoadingTimer>(), row.Loading) << row.Name;
         EXPECT_EQ(Is<TurnTimerBloc::TimerExpired>(), row.Expired) << row.Name;
