@@ -138,7 +138,8 @@ public:
         OverlayRef<IGameOverDisplay> GameOver;
     };
 
-    TableOverlays(const GameViewRefs& refs, Parts parts);
+    /// Enters itself in the directory, which must outlive it.
+    TableOverlays(GameViewRefs& refs, Parts parts);
     ~TableOverlays();
     TableOverlays(const TableOverlays&) = delete;
     TableOverlays& operator=(const TableOverlays&) = delete;
@@ -155,7 +156,7 @@ public:
     IGameOverDisplay* GameOver() const { return _parts.GameOver.Get(); }
 
 private:
-    const GameViewRefs& _refs;
+    GameViewRefs& _refs;
     Parts _parts;
 };
 

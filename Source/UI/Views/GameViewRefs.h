@@ -26,6 +26,7 @@ class PlayIndicator;
 class PlayerUIManager;
 class PlayersHand;
 class SpinnerHighlight;
+class TableOverlays;
 
 /// The game scene's directory of table views, through which the animations, the game flow and a few
 /// services reach them. The scene fills it once when it is built; a view that the scene lacks, or
@@ -110,8 +111,14 @@ public:
     Kavelo::MatchDescriptionView* MatchDescriptionView() const { return _parts.MatchDescriptionView.Get(); }
     Kavelo::EmotesPickerButton* EmotesPickerButton() const { return _parts.EmotesPickerButton.Get(); }
 
+    /// The overlays that the table's animations reach through interfaces; set by the overlays
+    /// themselves for as long as they live.
+    const TableOverlays* Overlays() const { return _overlays; }
+    void SetOverlays(const TableOverlays* overlays) { _overlays = overlays; }
+
 private:
     Parts _parts;
+    const TableOverlays* _overlays = nullptr;
 };
 
 } // namespace Kavelo
