@@ -1,5 +1,6 @@
 #include "Messaging/LocalUser.h"
 #include "Models/CasualMatch.h"
+#include "Platform/Net/CurlHttp.h"
 #include "Runtime/Http.h"
 #include "Services/Avatars/AvatarRepository.h"
 #include "Services/Avatars/AvatarService.h"
@@ -25,51 +26,6 @@ using Testing::MemoryImageDecoder;
 using Testing::MemoryPreferences;
 using Testing::RemoteCapture;
 using Testing::TestLoop;
-
-/// HTTP over a blocking client on a thread of each call, delivered to the main loop as the game's own
-/// port delivers it. Only plain http addresses of the loopback server are understood.
-class LoopbackHttp final : public IHttp {
-public:
-    explicit LoopbackHttp(MainLoop& loop) : _loop(loop) { }
-    ~LoopbackHttp() override
-    {
-        std::lock_guard lock(_mutex);
-        for (auto& thread : _threads)
-            thread.join();
-    }
-
-    Task<HttpResponse> Send(HttpRequest request) override
-    {
-        CompletionSource<HttpResponse> source;
-        std::lock_guard lock(_mutex);
-        _threads.emplace_back([this, source, request = std::move(request)]() mutable {
-            auto response = Call(request);
-            _loop.Post([source, response = std::move(response)]() mutable { source.TrySetResult(response); });
-        });
-        return source.GetTask();
-    }
-
-private:
-    static HttpResponse Call(const HttpRequest& request)
-    {
-        constexpr std::string_view scheme = "http://";
-        const std::string_view url = request.Url;
-        const auto pathAt = url.find('/', scheme.size());
-        httplib::Client client(std::string(url.substr(0, pathAt)));
-        client.set_connection_timeout(2s);
-        client.set_read_timeout(std::chrono::duration_cast<std::chrono::milliseconds>(request.Timeout));
-        auto result = client.Get(std::string(url.substr(pathAt)));
-        if (!result)
-            return HttpResponse::Failure(httplib::to_string(result.error()));
-        HttpResponse response = HttpResponse::WithStatus(result->status, result->body);
-        response.Reason = result->reason;
-        return response;
-    }
-
-    MainLoop& _loop;
-    std::mutex _mutex;
-    std::vector<std::thread> _threads;
-};
 
 /// A content server on a loopback port of its own, and the avatar service of a scene that asks it.
 class AvatarHttpTest : public ::testing::Test {
@@ -152,7 +108,7 @@ private:
     std::atomic<bool> _released = false;
 
 protected:
-    LoopbackHttp Http {Loop.Loop};
+    CurlHttp Http {Loop.Loop};
     AvatarRepository Repository {Settings, Http, Preferences, Decoder, Assets};
     AvatarService Service {Repository, References, User};
 };

@@ -6,6 +6,7 @@
 #include "Match/Repositories/IMatchRepository.h"
 #include "Messaging/ClientInfo.h"
 #include "Messaging/LocalUser.h"
+#include "Platform/Net/CurlHttp.h"
 #include "Runtime/JsonFull.h"
 #include "Runtime/JsonText.h"
 #include "Services/WarningLog/ApiTorilRequest.h"
@@ -296,42 +297,6 @@ TEST(AppStateLogger, DetachesFromTheBlocsWhenDisposed)
 
 namespace {
 
-/// HTTP over a real socket, for the loopback server below: each call runs on a thread of its own and its
-/// answer comes back on the main loop, as the platform's HTTP does.
-class LoopbackHttp final : public IHttp {
-public:
-    ~LoopbackHttp() override
-    {
-        for (auto& thread : _threads)
-            thread.join();
-    }
-
-    Task<HttpResponse> Send(HttpRequest request) override
-    {
-        CompletionSource<HttpResponse> answer;
-        _threads.emplace_back([request = std::move(request), answer, &loop = MainLoop::Current()] {
-            constexpr std::string_view scheme = "http://";
-            const auto rest = request.Url.substr(scheme.size());
-            const auto slash = rest.find('/');
-            httplib::Client client(std::string(scheme) + rest.substr(0, slash));
-            client.set_connection_timeout(2);
-            std::string contentType;
-            for (const auto& [name, value] : request.Headers) {
-                if (name == "Content-Type")
-                    contentType = value;
-            }
-            auto result = client.Post(rest.substr(slash), request.Body, contentType);
-            auto response = result ? HttpResponse::WithStatus(result->status, result->body)
-                                   : HttpResponse::Failure(httplib::to_string(result.error()));
-            loop.Post([answer, response]() mutable { answer.TrySetResult(std::move(response)); });
-        });
-        return answer.GetTask();
-    }
-
-private:
-    std::vector<std::thread> _threads;
-};
-
 /// The platform's warning endpoint on this machine's loopback address.
 struct WarningServer {
     struct Received {
@@ -372,7 +337,7 @@ private:
 struct LoopbackWarningLog : ::testing::Test {
     TestLoop Test;
     WarningServer Server;
-    LoopbackHttp Http;
+    CurlHttp Http {Test.Loop};
     ApiTorilRequest Api {Http};
     LocalUser User {std::make_shared<const Kavelo::User>("uuid-me", "me")};
     MatchBloc Matches;
