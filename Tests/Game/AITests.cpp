@@ -3,6 +3,7 @@
 #include "Game/AIStrategy/GameSnapshot.h"
 #include "Game/AIStrategy/MinimaxAIStrategy.h"
 #include "Game/AIStrategy/RulesBasedAIStrategy.h"
+#include "Game/BoneKeys.h"
 #include "Game/Rules/AIGame.h"
 #include "Game/Rules/MultiplayerGame.h"
 #include "Game/RulesEventRecorder.h"
@@ -17,19 +18,6 @@ namespace Kavelo::Testing {
 namespace {
 
 using Numbers = std::vector<int>;
-
-Bone B(const char* key)
-{
-    return Bone(std::string_view(key));
-}
-
-BoneList Hand(std::initializer_list<const char*> keys)
-{
-    BoneList bones;
-    for (const char* key : keys)
-        bones.Add(B(key));
-    return bones;
-}
 
 /// Puts a game mid-round: a spinner, optional bones laid on sides, both hands and the boneyard.
 void Arrange(Game& game, const char* spinner, std::initializer_list<std::pair<const char*, BranchSide>> laid,

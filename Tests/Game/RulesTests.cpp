@@ -1,4 +1,5 @@
 #include "Game/Board.h"
+#include "Game/BoneKeys.h"
 #include "Game/Rules/AIGame.h"
 #include "Game/Rules/GameFactory.h"
 #include "Game/Rules/MultiplayerGame.h"
@@ -14,19 +15,6 @@ namespace Kavelo::Testing {
 namespace {
 
 using Numbers = std::vector<int>;
-
-Bone B(const char* key)
-{
-    return Bone(std::string_view(key));
-}
-
-BoneList Hand(std::initializer_list<const char*> keys)
-{
-    BoneList bones;
-    for (const char* key : keys)
-        bones.Add(B(key));
-    return bones;
-}
 
 /// A multiplayer game set up mid-round with the local player to move: the opponent's moves are made on
 /// the other device, so every event here comes from one call.

@@ -126,20 +126,7 @@ struct IntroListener {
 
 /// The table with its hands, board, dealer, reveal spots and end-of-round button, and fakes of every
 /// overlay the scoring and heads-up animations talk to.
-struct ScoringTable : testing::Test {
-    TableFixture Table;
-    Node& Dealer = Table.Box(Table.Root(), "Dealer", {1284, 0}, {10, 10});
-    Node& HandArea = Table.Box(Table.Root(), "Hand", {642, 200}, {1284, 400});
-    Node& HandBones = HandArea.CreateChild("Bones");
-    PlayersHand& Hand = HandArea.AddComponent<PlayersHand>(HandBones, Table.Views);
-    Node& Opponent = Table.Box(Table.Root(), "Opponent", {642, 2600}, {1284, 300});
-    Node& BoardArea = Table.Box(Table.Root(), "Board", {642, 1500}, {1284, 1400});
-    Node& Content = BoardArea.CreateChild("Content");
-    Node& BoardBones = Content.CreateChild("Bones");
-    ScrollView& Scroll = BoardArea.AddComponent<ScrollView>();
-    Zoomable& Zoom = BoardArea.AddComponent<Zoomable>(Content);
-    BoardView& Board = BoardArea.AddComponent<BoardView>(
-        BoardView::Parts {Zoom, Scroll, BoardArea, Content, BoardBones, Table.Views});
+struct ScoringTable : testing::Test, LaidOutTable {
     Node& PlayerReveal = Table.Box(Table.Root(), "PlayerReveal", {642, 1500}, {10, 10});
     Node& OpponentReveal = Table.Box(Table.Root(), "OpponentReveal", {642, 1500}, {1284, 300});
     Node& ButtonNode = Table.Box(Table.Root(), "EndRound", {642, 1389}, {1284, 2778});

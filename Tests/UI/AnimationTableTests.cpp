@@ -27,20 +27,7 @@ namespace {
 using Flags = LayoutGameAnimation::LayoutFlags;
 
 /// The table with both hands, the board, the boneyard and the dealer, and a directory of them.
-struct AnimationTable : testing::Test {
-    TableFixture Table;
-    Node& Dealer = Table.Box(Table.Root(), "Dealer", {1284, 0}, {10, 10});
-    Node& HandArea = Table.Box(Table.Root(), "Hand", {642, 200}, {1284, 400});
-    Node& HandBones = HandArea.CreateChild("Bones");
-    PlayersHand& Hand = HandArea.AddComponent<PlayersHand>(HandBones, Table.Views);
-    Node& Opponent = Table.Box(Table.Root(), "Opponent", {642, 2600}, {1284, 300});
-    Node& BoardArea = Table.Box(Table.Root(), "Board", {642, 1500}, {1284, 1400});
-    Node& Content = BoardArea.CreateChild("Content");
-    Node& BoardBones = Content.CreateChild("Bones");
-    ScrollView& Scroll = BoardArea.AddComponent<ScrollView>();
-    Zoomable& Zoom = BoardArea.AddComponent<Zoomable>(Content);
-    BoardView& Board = BoardArea.AddComponent<BoardView>(
-        BoardView::Parts {Zoom, Scroll, BoardArea, Content, BoardBones, Table.Views});
+struct AnimationTable : testing::Test, LaidOutTable {
     Node& BoneyardParent = Table.Box(Table.Root(), "Boneyard", {642, 1200}, {909, 567});
     Node& Selected = Table.Box(Table.Root(), "Selected", {642, 900}, {10, 10});
     GameViewRefs Refs {GameViewRefs::Parts {
