@@ -112,6 +112,25 @@ TEST(DrawList, SortsByLayerThenOrderAcrossParents)
     EXPECT_EQ(TagsInOrder(fixture.Stage.BuildDrawList()), (std::vector<int> {50, 1, 2, 20, 40, 41}));
 }
 
+TEST(DrawList, WhatNoGroupPlacesDrawsInTheDefaultLayerWhereverItStands)
+{
+    StageFixture fixture;
+    fixture.Stage.SetSortingLayers(SortingLayers({"Table", "Panels", "Default", "Top"}));
+    Node& panel = fixture.Box(fixture.Root(), "Panel", {600, 300});
+    panel.AddComponent<SortingGroup>("Panels", 0);
+    Tagged(panel, 20);
+    Node& top = fixture.Box(fixture.Root(), "Top", {600, 300});
+    top.AddComponent<SortingGroup>("Top", 0);
+    Tagged(top, 40);
+    // Built before the table, so that the first layer would draw it below the table.
+    Tagged(fixture.Box(fixture.Root(), "Menu", {600, 300}), 30);
+    Node& table = fixture.Box(fixture.Root(), "Table", {600, 300});
+    table.AddComponent<SortingGroup>("Table", 0);
+    Tagged(table, 10);
+
+    EXPECT_EQ(TagsInOrder(fixture.Stage.BuildDrawList()), (std::vector<int> {10, 20, 30, 40}));
+}
+
 TEST(DrawList, GroupAlphaMultipliesDownTheTree)
 {
     StageFixture fixture;

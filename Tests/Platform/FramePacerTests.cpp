@@ -67,3 +67,19 @@ TEST(FramePacer, AStillScreenSleepsThoughVSyncWouldPace)
     EXPECT_NEAR(pacer.AfterIdleFrame(Seconds(0.001)).count(), Frame60 - 0.001, 1e-9);
     EXPECT_NEAR(pacer.AfterIdleFrame(Seconds(Frame60 + 0.001)).count(), Frame60 - 0.001, 1e-9);
 }
+
+TEST(FramePacer, StillFramesFollowTheirOwnRateAndNeverHoldBackADrawnOne)
+{
+    FramePacer pacer(60, 60, false);
+    pacer.SetStillFrameRate(1);
+    pacer.AfterPresent(Seconds(0));
+    // Nothing to draw: the next frame comes a second later.
+    EXPECT_NEAR(pacer.AfterIdleFrame(Seconds(Frame60)).count(), 1.0, 1e-9);
+    // Woken early by input, the frame that draws is paced at the target rate from then on.
+    pacer.Restart();
+    EXPECT_NEAR(pacer.AfterPresent(Seconds(0.3)).count(), Frame60, 1e-9);
+    EXPECT_NEAR(pacer.AfterPresent(Seconds(0.3 + Frame60)).count(), Frame60, 1e-9);
+    // Without a rate of their own, still frames keep to the target.
+    pacer.SetStillFrameRate(0);
+    EXPECT_NEAR(pacer.AfterIdleFrame(Seconds(0.3 + 2 * Frame60)).count(), Frame60, 1e-9);
+}

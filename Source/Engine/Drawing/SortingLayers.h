@@ -7,9 +7,12 @@
 namespace Kavelo {
 
 /// The named layers of drawing, from the back to the front. Within a layer, a higher order is drawn
-/// later; an unknown name draws in the first layer, as the default one does.
+/// later. What no sorting group places draws in the layer named "Default"; an unknown name, and the
+/// default one when the list lacks it, draw in the first layer.
 class SortingLayers {
 public:
+    static constexpr std::string_view DefaultName = "Default";
+
     SortingLayers() = default;
     explicit SortingLayers(std::vector<std::string> names) : _names(std::move(names)) { }
 
@@ -23,7 +26,7 @@ public:
     const std::vector<std::string>& Names() const { return _names; }
 
 private:
-    std::vector<std::string> _names {"Default"};
+    std::vector<std::string> _names {std::string(DefaultName)};
 };
 
 } // namespace Kavelo

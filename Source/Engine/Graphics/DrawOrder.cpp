@@ -64,7 +64,10 @@ void Collect(Stage& stage, Node& node, PlacedGraphic inherited, std::vector<Plac
 std::vector<PlacedGraphic> CollectGraphics(Stage& stage)
 {
     std::vector<PlacedGraphic> graphics;
-    Collect(stage, stage.Canvas(), PlacedGraphic {}, graphics);
+    // What no sorting group places draws in the layer named "Default", wherever that stands.
+    PlacedGraphic root;
+    root.Layer = stage.Layers().IndexOf(SortingLayers::DefaultName);
+    Collect(stage, stage.Canvas(), root, graphics);
     std::stable_sort(graphics.begin(), graphics.end(), [](const PlacedGraphic& a, const PlacedGraphic& b) {
         return a.Layer != b.Layer ? a.Layer < b.Layer : a.Order < b.Order;
     });

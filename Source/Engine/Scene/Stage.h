@@ -82,6 +82,19 @@ public:
     DrawList BuildDrawList();
     int FramesRendered() const { return _framesRendered; }
 
+    // ---- Frame rate ----
+    /// How fast the program that runs the stage goes. Frames run at the target rate while anything
+    /// on screen changes, and every such frame is drawn. A frame with nothing to draw waits longer: one
+    /// in RenderFrameInterval of them runs, so that a still screen costs little. The program also wakes
+    /// at once for input, which is why a long interval never holds a touch back.
+    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+    int TargetFrameRate() const { return _targetFrameRate; }
+    /// 1 runs every frame; below 1 counts as 1.
+    void SetRenderFrameInterval(int interval) { _renderFrameInterval = interval < 1 ? 1 : interval; }
+    int RenderFrameInterval() const { return _renderFrameInterval; }
+    /// The rate at which frames with nothing to draw run.
+    double StillFrameRate() const { return double(_targetFrameRate) / _renderFrameInterval; }
+
     // ---- Input, tweens ----
     InputQueue& Input() { return _input; }
     InputDispatcher& Dispatcher() { return *_dispatcher; }
@@ -117,6 +130,8 @@ private:
     TweenRunner _tweens;
     bool _dirty = true;
     int _framesRendered = 0;
+    int _targetFrameRate = 60;
+    int _renderFrameInterval = 1;
     std::vector<std::unique_ptr<Node>> _buriedNodes;
     std::vector<std::unique_ptr<Component>> _buriedComponents;
     std::unique_ptr<InputDispatcher> _dispatcher;

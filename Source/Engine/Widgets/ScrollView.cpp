@@ -22,9 +22,12 @@ Vec2 ScrollView::Correction() const
     Vec2 a = local.Apply(own.Min()), b = local.Apply(own.Max());
     Vec2 min {std::min(a.x, b.x), std::min(a.y, b.y)}, max {std::max(a.x, b.x), std::max(a.y, b.y)};
 
+    // Content smaller than the viewport holds where its pivot says: a list at its top left, the board in
+    // the middle.
+    const Vec2 pivot = content->Pivot();
     Vec2 correction {};
     if (max.x - min.x <= view.Width)
-        correction.x = view.X - min.x; // hold to the left edge
+        correction.x = view.X + pivot.x * view.Width - (min.x + pivot.x * (max.x - min.x));
     else if (min.x > view.X)
         correction.x = view.X - min.x;
     else if (max.x < view.X + view.Width)
@@ -32,7 +35,7 @@ Vec2 ScrollView::Correction() const
 
     float viewTop = view.Y + view.Height;
     if (max.y - min.y <= view.Height)
-        correction.y = viewTop - max.y; // hold to the top edge
+        correction.y = view.Y + pivot.y * view.Height - (min.y + pivot.y * (max.y - min.y));
     else if (max.y < viewTop)
         correction.y = viewTop - max.y;
     else if (min.y > view.Y)

@@ -8,8 +8,9 @@
 namespace Kavelo {
 
 /// A viewport onto a larger content node: dragging moves the content, never so far that the
-/// viewport shows anything beyond the content's edges. Content smaller than the viewport stays at
-/// its top left. Either direction can be locked, as the board does while it zooms.
+/// viewport shows anything beyond the content's edges. Content smaller than the viewport stays where
+/// its pivot puts it: at the top left for a top-left pivot, in the middle for a centred one. Either
+/// direction can be locked, as the board does while it zooms.
 class ScrollView : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     void SetContent(Node* content);

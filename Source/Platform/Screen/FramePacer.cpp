@@ -25,6 +25,11 @@ void FramePacer::SetTargetFrameRate(double framesPerSecond)
     _started = false; // the next frame counts from now, not from a deadline of the old rate
 }
 
+void FramePacer::SetStillFrameRate(double framesPerSecond)
+{
+    _still = framesPerSecond;
+}
+
 bool FramePacer::PresentPaces() const
 {
     // Vsync paces the frames only when the target is at least the display's rate.
@@ -46,7 +51,7 @@ Seconds FramePacer::AfterPresent(Seconds now)
         _nextFrame = now;
         return Seconds(0);
     }
-    return SleepToDeadline(now);
+    return SleepToDeadline(now, _target);
 }
 
 Seconds FramePacer::AfterIdleFrame(Seconds now)
@@ -54,17 +59,17 @@ Seconds FramePacer::AfterIdleFrame(Seconds now)
     // Without presenting, there is no interval to judge vsync by.
     _lastPresent = now;
     _intervals = 0;
-    if (_target <= 0) {
+    if (StillFrameRate() <= 0) {
         _started = true;
         _nextFrame = now;
         return Seconds(0);
     }
-    return SleepToDeadline(now);
+    return SleepToDeadline(now, StillFrameRate());
 }
 
-Seconds FramePacer::SleepToDeadline(Seconds now)
+Seconds FramePacer::SleepToDeadline(Seconds now, double framesPerSecond)
 {
-    const Seconds frame(1.0 / _target);
+    const Seconds frame(1.0 / framesPerSecond);
     if (!_started) {
         _started = true;
         _nextFrame = now + frame;

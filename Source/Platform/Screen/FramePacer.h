@@ -15,13 +15,19 @@ public:
 
     void SetTargetFrameRate(double framesPerSecond);
     double TargetFrameRate() const { return _target; }
+    /// The rate of the frames with nothing to draw; 0 or less follows the target. A frame that draws
+    /// is never held back by it.
+    void SetStillFrameRate(double framesPerSecond);
+    double StillFrameRate() const { return _still > 0 ? _still : _target; }
+    /// Counts the next frame from now: the program woke early, for input.
+    void Restart() { _started = false; }
 
     /// Called once a frame right after presenting, with the monotonic time; gives how long to sleep
     /// before the next frame begins.
     Seconds AfterPresent(Seconds now);
 
     /// Called once a frame in which nothing was presented (the screen was still): nothing waited for
-    /// the display, so the pacer sleeps to the target rate whatever vsync does.
+    /// the display, so the pacer sleeps to the still-frame rate whatever vsync does.
     Seconds AfterIdleFrame(Seconds now);
 
     /// Whether presenting has been seen to wait for the display.
@@ -29,9 +35,10 @@ public:
 
 private:
     bool PresentPaces() const;
-    Seconds SleepToDeadline(Seconds now);
+    Seconds SleepToDeadline(Seconds now, double framesPerSecond);
 
     double _target;
+    double _still = 0;
     double _refresh;
     bool _vsync;
     bool _vsyncIgnored = false;

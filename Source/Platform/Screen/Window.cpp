@@ -225,7 +225,17 @@ void Window::Present()
 void Window::WaitForNextFrame()
 {
     const Seconds now(double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()));
-    SleepFor(_presented ? _pacer.AfterPresent(now) : _pacer.AfterIdleFrame(now));
+    if (_presented) {
+        SleepFor(_pacer.AfterPresent(now));
+    } else {
+        // A still screen may wait long; input must not, so an event ends the wait at once.
+        const Seconds wait = _pacer.AfterIdleFrame(now);
+        const int milliseconds = int(wait.count() * 1000);
+        if (milliseconds < 2)
+            SleepFor(wait);
+        else if (SDL_WaitEventTimeout(nullptr, milliseconds) == 1)
+            _pacer.Restart();
+    }
     _presented = false;
 }
 

@@ -65,7 +65,8 @@ public:
     /// Shows the drawn frame.
     void Present();
     /// Sleeps until the next frame is due; also when nothing was presented, so that a still screen
-    /// does not spin.
+    /// does not spin. After a still frame the wait follows the pacer's still-frame rate and ends early
+    /// when input arrives.
     void WaitForNextFrame();
     FramePacer& Pacer() { return _pacer; }
 
