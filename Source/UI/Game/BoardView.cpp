@@ -53,6 +53,8 @@ void BoardView::SetContentSize(const Rect& contentRect)
 {
     _parts.ContentTransform.SetSize(contentRect.Size());
     _parts.BonesParent.SetAnchoredPosition(-contentRect.Center());
+    // A board that the player had panned while zoomed in comes back into view.
+    _parts.ScrollRect.Clamp();
 }
 
 void BoardView::SetConstrain(bool active)

@@ -1,0 +1,113 @@
+#include "Engine/Graphics/CanvasGroup.h"
+#include "Engine/Graphics/Panel.h"
+#include "Engine/Layout/LayoutGroup.h"
+#include "Engine/Widgets/Button.h"
+#include "Flow/Prompts/GameReloader.h"
+#include "Scenes/Table/OverlayLayout.h"
+#include "Scenes/Table/OverlayParts.h"
+#include "Scenes/Theme/Theme.h"
+#include "Scenes/Widgets/Buttons.h"
+#include "Scenes/Widgets/Card.h"
+#include "Scenes/Widgets/Handlers.h"
+#include "Scenes/Widgets/Stack.h"
+#include "Scenes/Widgets/Text.h"
+#include "UI/Menus/NoMatchFallbackView.h"
+#include "UI/Menus/PausedOverlay.h"
+
+#include <functional>
+#include <utility>
+
+namespace Kavelo::OverlayScene {
+
+namespace {
+
+constexpr float Inside = Theme::ContentWidth - 2 * Theme::PanelPadding;
+constexpr float HalfInside = (Inside - Theme::SmallGap) / 2;
+
+/// A prompt that must be answered: the dimmed table, and a card that eases in each time it shows.
+Node& Prompt(Node& view, const Widget& card)
+{
+    Node& panel = OverlayPanel(view, true);
+    Node& placed = PlaceCard(panel, card);
+    panel.AddComponent<EaseInOnShow>(placed);
+    return placed;
+}
+
+Widget Message(const std::string& text)
+{
+    LabelStyle style = Theme::Body;
+    style.Fill = Theme::SecondaryText;
+    style.Wrap = true;
+    Widget message = Text(text, style, Inside);
+    message->SetSize({Inside, LineHeight(style) * 2});
+    return message;
+}
+
+void OnClick(Node& root, std::string_view button, std::function<void()> action)
+{
+    Node& node = Descendant(root, button);
+    HandlersOf(node).Add(node.GetComponent<Button>()->Clicked.Subscribe(std::move(action)));
+}
+
+} // namespace
+
+GameReloader& BuildReloader(Node& layer)
+{
+    Node& view = layer.CreateChild("Reloader");
+    view.Stretch();
+    Widget choices = Row({.Gap = Theme::SmallGap},
+        {
+            PrimaryButton("Reload", {}, HalfInside),
+            QuietButton("Exit", {}, HalfInside),
+        });
+    // Without the reload, the way out stands in the middle.
+    choices->GetComponent<LayoutGroup>()->SetOptions(
+        {.Gap = Theme::SmallGap, .Align = LayoutGroup::Cross::Center, .Justify = LayoutGroup::Cross::Center});
+    Node& card = Prompt(view,
+        Card({.Gap = Theme::Gap, .Align = LayoutGroup::Cross::Center},
+            {
+                Text("Something went wrong", Theme::Title, Inside),
+                Message("The match could not be brought up to date."),
+                std::move(choices),
+            }));
+    Node& panel = *view.Find(PanelPath);
+    auto& reloader = view.AddComponent<GameReloader>(panel, &Named<Button>(card, "Reload"));
+    OnClick(card, "Reload", [&reloader] { reloader.ReloadMatch(); });
+    OnClick(card, "Exit", [&reloader] { reloader.ExitGame(); });
+    return reloader;
+}
+
+NoMatchFallbackView& BuildFallback(Node& layer)
+{
+    Node& view = layer.CreateChild("Fallback");
+    view.Stretch();
+    Node& card = Prompt(view,
+        Card({.Gap = Theme::Gap, .Align = LayoutGroup::Cross::Center},
+            {
+                Text("No match here", Theme::Title, Inside),
+                Message("The match could not be found."),
+                QuietButton("Exit", {}, HalfInside),
+            }));
+    // The view stands on the panel itself: whoever finds no match shows it, and it leaves by its exit.
+    Node& panel = *view.Find(PanelPath);
+    auto& fallback = panel.AddComponent<NoMatchFallbackView>();
+    OnClick(card, "Exit", [&fallback] { fallback.ExitGame(); });
+    return fallback;
+}
+
+PausedOverlay& BuildPaused(Node& layer)
+{
+    Node& view = layer.CreateChild("Paused");
+    view.Stretch();
+    Node& card = Prompt(view,
+        Card({.Gap = Theme::Gap, .Align = LayoutGroup::Cross::Center},
+            {
+                Text("Paused", Theme::Title, Inside),
+                PrimaryButton("Resume", {}, HalfInside),
+            }));
+    auto& paused = view.AddComponent<PausedOverlay>(*view.Find(PanelPath));
+    OnClick(card, "Resume", [&paused] { paused.Resume(); });
+    return paused;
+}
+
+} // namespace Kavelo::OverlayScene

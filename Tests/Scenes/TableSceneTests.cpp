@@ -1,0 +1,549 @@
+#include "Engine/Animation/Animator.h"
+#include "Engine/Drawing/ITextMeasurer.h"
+#include "Engine/EngineFakes.h"
+#include "Engine/Graphics/Label.h"
+#include "Engine/Graphics/Panel.h"
+#include "Engine/Input/InputDispatcher.h"
+#include "Engine/Scene/Stage.h"
+#include "Engine/Widgets/Button.h"
+#include "Game/BoneSet.h"
+#include "Match/BlocFixtures.h"
+#include "Match/Blocs/CurrentMatch.h"
+#include "Match/Blocs/MatchBloc.h"
+#include "Messaging/LocalUser.h"
+#include "Platform/Graphics/ImageCodec.h"
+#include "Platform/Graphics/OffscreenCanvas.h"
+#include "Platform/Graphics/SdlRenderer.h"
+#include "Scenes/Table/TableScene.h"
+#include "Scenes/Theme/Theme.h"
+#include "Services/Audio/AudioHaptics.h"
+#include "Services/Avatars/IAvatarService.h"
+#include "Support/Fakes.h"
+#include "UI/Animations/LayoutGameAnimation.h"
+#include "UI/Game/BoardView.h"
+#include "UI/Game/BoneView.h"
+#include "UI/Game/BoneViews.h"
+#include "UI/Game/BoneyardView.h"
+#include "UI/Game/Draggable.h"
+#include "UI/Game/FirstMoveIndicator.h"
+#include "UI/Game/GameLayout.h"
+#include "UI/Game/PlayerHandDragHandler.h"
+#include "UI/Game/PlayersHand.h"
+#include "UI/Game/Zoomable.h"
+#include "UI/Hud/ChatButton.h"
+#include "UI/Hud/GameStatsView.h"
+#include "UI/Hud/MatchDescriptionView.h"
+#include "UI/Hud/MatchHud.h"
+#include "UI/Hud/NumberedBadge.h"
+#include "UI/Hud/PlayerUI.h"
+#include "UI/Hud/PlayerUIManager.h"
+#include "UI/TableFixture.h"
+#include "UI/Views/GameViewRefs.h"
+#include "UI/Views/GameViewSetup.h"
+#include "UI/ViewsTesting.h"
+
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <glm/common.hpp>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <optional>
+#include <set>
+#include <variant>
+
+using namespace Kavelo;
+using namespace Kavelo::Testing;
+
+namespace {
+
+struct ScreenSize {
+    int Width;
+    int Height;
+    /// Pixels from the top left: a status bar, a notch or a home bar take the rest.
+    Rect Safe;
+};
+
+const ScreenSize Sizes[] = {
+    {360, 640, {0, 24, 360, 600}},
+    {428, 926, {0, 47, 428, 845}},
+    {768, 1024, {0, 24, 768, 980}},
+    {1024, 768, {0, 24, 1024, 724}},
+};
+
+std::string SizeName(const ScreenSize& size)
+{
+    return fmt::format("{}x{}", size.Width, size.Height);
+}
+
+Rect WorldRect(const Node& node)
+{
+    Rect local = node.LocalRect();
+    Vec2 a = node.LocalToWorld(local.Min());
+    Vec2 b = node.LocalToWorld(local.Max());
+    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+}
+
+bool Inside(const Rect& inner, const Rect& outer, float slack = 0.5f)
+{
+    return inner.X >= outer.X - slack && inner.Y >= outer.Y - slack &&
+        inner.X + inner.Width <= outer.X + outer.Width + slack &&
+        inner.Y + inner.Height <= outer.Y + outer.Height + slack;
+}
+
+std::string Describe(const Rect& rect)
+{
+    return fmt::format("({}, {} {}x{})", rect.X, rect.Y, rect.Width, rect.Height);
+}
+
+/// The table built on a stage as the game scene builds it, with its directory filled.
+struct BuiltTable {
+    explicit BuiltTable(Stage& stage)
+    {
+        stage.LoadScene("Game", [this](Node& root) { Views.emplace(BuildTable(root, Refs)); });
+        Refs.Assign(Views->Refs);
+    }
+
+    Node& Named(const char* path) const
+    {
+        Node* node = Views->MatchHud.Owner().Find(path);
+        if (!node)
+            throw std::runtime_error(std::string("no node ") + path);
+        return *node;
+    }
+
+    GameViewRefs Refs;
+    std::optional<TableViews> Views;
+};
+
+struct TableOnStage : StageFixture {
+    explicit TableOnStage(const ScreenSize& size = Sizes[1])
+        : Table((Stage.SetScreen({{float(size.Width), float(size.Height)}, size.Safe}), Stage))
+    {
+        // The table measures itself in its first frame.
+        Loop.RunFrames(1);
+    }
+    BuiltTable Table;
+    GameViewRefs& Refs = Table.Refs;
+    TableViews& Views = *Table.Views;
+};
+
+// ---- What the animations and the flow reach ----
+
+TEST(TableScene, BuildsEveryReferenceOfTheTableAtEverySize)
+{
+    for (const ScreenSize& size : Sizes) {
+        SCOPED_TRACE(SizeName(size));
+        TableOnStage f(size);
+        const auto& parts = f.Views.Refs;
+        const std::pair<const char*, bool> present[] = {
+            {"DefaultBoneParent", parts.DefaultBoneParent.Get()},
+            {"BoneViews", parts.BoneViews.Get()},
+            {"BoardView", parts.BoardView.Get()},
+            {"PlayIndicator", parts.PlayIndicator.Get()},
+            {"SpinnerHighlight", parts.SpinnerHighlight.Get()},
+            {"BoneyardParent", parts.BoneyardParent.Get()},
+            {"BoneyardView", parts.BoneyardView.Get()},
+            {"SelectedBoneyardBone", parts.SelectedBoneyardBone.Get()},
+            {"FirstMoveIndicator", parts.FirstMoveIndicator.Get()},
+            {"PlayerHand", parts.PlayerHand.Get()},
+            {"OpponentHand", parts.OpponentHand.Get()},
+            {"PlayerRevealParent", parts.PlayerRevealParent.Get()},
+            {"OpponentRevealParent", parts.OpponentRevealParent.Get()},
+            {"EndRoundTappableAreaButton", parts.EndRoundTappableAreaButton.Get()},
+            {"NextGameCellPositioner", parts.NextGameCellPositioner.Get()},
+            {"MatchHud", parts.MatchHud.Get()},
+            {"PlayerUIManager", parts.PlayerUIManager.Get()},
+            {"ChatButton", parts.ChatButton.Get()},
+            {"GameStatsView", parts.GameStatsView.Get()},
+            {"MatchDescriptionView", parts.MatchDescriptionView.Get()},
+        };
+        for (const auto& [name, there] : present)
+            EXPECT_TRUE(there) << name;
+        EXPECT_EQ(f.Views.BoneViews.Values().size(), 28u);
+        EXPECT_FALSE(parts.EndRoundTappableAreaButton->Owner().ActiveSelf()) << "shown only at a round's end";
+
+        // The metrics measure the board where it stands: between the panels, inside the safe area.
+        const Rect safe = WorldRect(f.Table.Named("SafeArea"));
+        const Rect board = WorldRect(f.Table.Named("SafeArea/Board"));
+        EXPECT_EQ(GameLayout::BoardRect, board);
+        EXPECT_EQ(GameLayout::ScreenSize, f.Stage.CanvasSize());
+        EXPECT_GT(board.Height, 400) << "room for a board";
+        for (const char* panel :
+            {"SafeArea/TopPanel", "SafeArea/Hand", "SafeArea/StatsRow", "SafeArea/OpponentHand"}) {
+            const Rect rect = WorldRect(f.Table.Named(panel));
+            EXPECT_TRUE(Inside(rect, safe)) << panel << " " << Describe(rect);
+            EXPECT_TRUE(rect.Intersect(board).Empty() || rect.Intersect(board).Height < 0.5f)
+                << panel << " covers the board";
+        }
+        // The dealer waits off the right edge, where the screen watch puts it.
+        EXPECT_GT(parts.DefaultBoneParent->WorldPosition().x, f.Stage.CanvasSize().x);
+    }
+}
+
+// ---- Clips that someone waits for ----
+
+TEST(TableScene, EveryClipThatCodeWaitsForReportsItsEnd)
+{
+    TableOnStage f;
+    BoneyardView& boneyard = *f.Refs.BoneyardView();
+    EXPECT_TRUE(PlaysToEndOnce(boneyard, f.Loop, [&] { boneyard.Show(); }));
+    EXPECT_TRUE(boneyard.IsShowing());
+    EXPECT_TRUE(PlaysToEndOnce(boneyard, f.Loop, [&] { boneyard.Hide(); }));
+
+    // The badge plays only on a chat button that shows.
+    ChatButton& chat = f.Views.ChatButton;
+    chat.LayoutForMatch(*Casual());
+    f.Loop.RunFor(Seconds(1));
+    EXPECT_TRUE(chat.IsChatVisible()) << "the show clip raises OnChatShown";
+    NumberedBadge& badge = *f.Views.ChatButton.Owner().Find("Chat/Badge/View")->GetComponent<NumberedBadge>();
+    std::vector<AudioHapticKey> cues;
+    auto listening = AudioHaptics::OnFire.Subscribe([&](AudioHapticKey key) { cues.push_back(key); });
+    EXPECT_TRUE(PlaysToEndOnce(badge, f.Loop, [&] { badge.SetNumber(3); }));
+    EXPECT_EQ(cues, std::vector<AudioHapticKey> {AudioHapticKey::ChatBadge});
+    EXPECT_TRUE(PlaysToEndOnce(badge, f.Loop, [&] { badge.SetNumber(0); }));
+
+    chat.Hide();
+    f.Loop.RunFor(Seconds(1));
+    EXPECT_FALSE(chat.IsChatVisible()) << "the hide clip raises OnChatHidden";
+
+    for (bool goodGuy : {true, false}) {
+        for (int score : {10, 0}) {
+            SCOPED_TRACE(fmt::format("{} scored {}", goodGuy ? "player" : "opponent", score));
+            std::vector<std::string> calls;
+            PlayerScoringUIData scoring;
+            scoring.score = score;
+            scoring.totalScore = 40;
+            scoring.didGoodGuyScore = goodGuy;
+            scoring.scoringAnimationCompletedHalfWay = [&] { calls.push_back("halfway"); };
+            scoring.scoringAnimationCompleted = [&] { calls.push_back("completed"); };
+            f.Views.PlayerUIManager.ShowScoringAnimation(std::move(scoring));
+            f.Loop.RunFor(Seconds(3));
+            EXPECT_EQ(calls, (std::vector<std::string> {"halfway", "completed"}));
+        }
+    }
+
+    // The bones' highlights, on a bone that lies on the board.
+    GameData data = WithBoard("55", {{BranchSide::West, "52"}});
+    LayoutGameAnimation layout(data, LayoutGameAnimation::LayoutFlags::All, false, false);
+    layout.Start(f.Refs, [](GameAnimation&) {});
+    for (bool wholeDouble : {false, true}) {
+        int ended = 0;
+        f.Views.BoneViews["55"].HighlightValue(5, wholeDouble, [&] { ++ended; });
+        f.Loop.RunFor(Seconds(2));
+        EXPECT_EQ(ended, 1) << (wholeDouble ? "double" : "half");
+    }
+}
+
+// ---- Touch ----
+
+/// The screen position of a canvas point.
+Vec2 ScreenOf(Stage& stage, Vec2 canvas)
+{
+    return stage.CanvasToScreen(canvas);
+}
+
+TEST(TableScene, ADragOnAnEmptyStretchOfTheHandDoesNothing)
+{
+    TableOnStage f;
+    GameData data = WithBoard("55", {{BranchSide::West, "52"}});
+    for (const char* key : {"66", "63", "44"})
+        data.GoodGuy.Bones.Add(Bone(std::string_view(key)));
+    LayoutGameAnimation layout(data, LayoutGameAnimation::LayoutFlags::All, false, false);
+    layout.Start(f.Refs, [](GameAnimation&) {});
+    for (BoneView* view : f.Views.BoneViews.Values())
+        view->SetTouchEnabled(f.Refs.PlayerHand()->Contains(*view));
+    f.Views.PlayerHandDragHandler.SetIsDragOutEnabled(true);
+
+    std::vector<std::string> dragged;
+    auto started =
+        Draggable::OnStartDrag.Subscribe([&](Draggable& bone) { dragged.push_back(bone.View()->Key); });
+    Node& board = f.Refs.BoardView()->BoneParent();
+    const Vec2 boardBefore = board.Parent()->AnchoredPosition();
+    auto drag = [&](Vec2 from, Vec2 to) {
+        Vec2 a = ScreenOf(f.Stage, from);
+        Vec2 b = ScreenOf(f.Stage, to);
+        f.Stage.Dispatcher().Dispatch(InputEvent {PointerEvent {PointerEvent::Phase::Down, 1, a}});
+        for (int step = 1; step <= 10; ++step)
+            f.Stage.Dispatcher().Dispatch(
+                InputEvent {PointerEvent {PointerEvent::Phase::Move, 1, a + (b - a) * (float(step) / 10)}});
+        f.Stage.Dispatcher().Dispatch(InputEvent {PointerEvent {PointerEvent::Phase::Up, 1, b}});
+    };
+
+    // Beside the three bones, up and sideways.
+    const Rect hand = WorldRect(f.Table.Named("SafeArea/Hand"));
+    const Vec2 empty {hand.X + 60, hand.Center().y};
+    drag(empty, empty + Vec2 {0, 500});
+    drag(empty, empty + Vec2 {400, 0});
+    EXPECT_TRUE(dragged.empty()) << dragged.front();
+    EXPECT_EQ(board.Parent()->AnchoredPosition(), boardBefore) << "the board does not pan";
+    for (const char* key : {"66", "63", "44"})
+        EXPECT_EQ(f.Views.BoneViews[key].Owner().Parent(), &f.Refs.PlayerHand()->BonesParent()) << key;
+
+    // On a bone, the same drag takes it out of the hand.
+    const Vec2 bone = f.Views.BoneViews["63"].Owner().WorldPosition();
+    drag(bone, bone + Vec2 {0, 500});
+    EXPECT_EQ(dragged, std::vector<std::string> {"63"});
+}
+
+TEST(TableScene, ABoardThatFitsStaysInTheMiddleWhenDragged)
+{
+    TableOnStage f;
+    GameData data = WithBoard("55", {{BranchSide::West, "52 21 61"}, {BranchSide::East, "53 43 64"}});
+    LayoutGameAnimation layout(data, LayoutGameAnimation::LayoutFlags::All, false, false);
+    layout.Start(f.Refs, [](GameAnimation&) {});
+    BoardView& board = *f.Refs.BoardView();
+    Node& content = *board.BoneParent().Parent();
+    const Vec2 spinner = f.Views.BoneViews["55"].Owner().WorldPosition();
+    EXPECT_NEAR(spinner.x, GameLayout::BoardRect.Center().x, 1);
+    EXPECT_NEAR(spinner.y, GameLayout::BoardRect.Center().y, 1);
+
+    const Vec2 from = f.Stage.CanvasToScreen(GameLayout::BoardRect.Center() + Vec2 {0, 300});
+    const Vec2 to = f.Stage.CanvasToScreen(GameLayout::BoardRect.Center() + Vec2 {-300, 500});
+    auto drag = [&] {
+        f.Stage.Dispatcher().Dispatch(InputEvent {PointerEvent {PointerEvent::Phase::Down, 1, from}});
+        for (int step = 1; step <= 10; ++step)
+            f.Stage.Dispatcher().Dispatch(InputEvent {
+                PointerEvent {PointerEvent::Phase::Move, 1, from + (to - from) * (float(step) / 10)}});
+        f.Stage.Dispatcher().Dispatch(InputEvent {PointerEvent {PointerEvent::Phase::Up, 1, to}});
+    };
+    drag();
+    EXPECT_NEAR(content.AnchoredPosition().x, 0, 0.01f) << "nothing beyond the board to pan to";
+    EXPECT_NEAR(content.AnchoredPosition().y, 0, 0.01f);
+
+    // Zoomed in and panned, the next layout brings the whole board back into the middle.
+    board.Zoomable().ZoomTo(Zoomable::AbsolutetMaxBoardZoom, false);
+    drag();
+    EXPECT_LT(content.AnchoredPosition().x, -100) << "zoomed in, the board pans";
+    LayoutGameAnimation again(data, LayoutGameAnimation::LayoutFlags::All, false, false);
+    again.Start(f.Refs, [](GameAnimation&) {});
+    EXPECT_NEAR(content.AnchoredPosition().x, 0, 0.01f);
+    EXPECT_NEAR(content.AnchoredPosition().y, 0, 0.01f);
+}
+
+// ---- Screenshots ----
+
+class FakeAvatars final : public IAvatarService {
+public:
+    SpriteRef PlaceholderSprite() const override { return Placeholder; }
+    Task<> CachePlayerSprite() override { co_return; }
+    Task<SpriteRef> FetchPlayerSprite() override { co_return Placeholder; }
+    Task<> CacheOpponentSprite(MatchOption) override { co_return; }
+    Task<SpriteRef> FetchOpponentSprite(MatchOption) override { co_return Opponent; }
+
+    SpriteRef Placeholder = std::make_shared<const Sprite>(Sprite {"AvatarPlaceholder", 256, 256});
+    SpriteRef Opponent = std::make_shared<const Sprite>(Sprite {"AvatarLevelThree", 256, 256});
+};
+
+/// A game part played: bones on the board and in both hands, the rest in the boneyard.
+GameData MidGame(int handSize)
+{
+    GameData data = WithBoard(
+        "55", {{BranchSide::West, "52 21 61"}, {BranchSide::East, "53 43 64"}, {BranchSide::North, "50"}});
+    const char* hand[] = {"66", "63", "44", "42", "11", "00", "62", "41", "40", "30", "20", "10", "31", "60"};
+    for (int i = 0; i < handSize; ++i)
+        data.GoodGuy.Bones.Add(Bone(std::string_view(hand[i])));
+    for (const char* key : {"65", "54", "32", "33", "22"})
+        data.BadGuy.Bones.Add(Bone(std::string_view(key)));
+    // The rest lie in the boneyard; a key names a bone whichever way round it is written.
+    auto pips = [](std::string key) {
+        std::sort(key.begin(), key.end());
+        return key;
+    };
+    std::set<std::string> dealt;
+    for (const char* key : {"55", "52", "21", "61", "53", "43", "64", "50", "65", "54", "32", "33", "22"})
+        dealt.insert(pips(key));
+    for (int i = 0; i < handSize; ++i)
+        dealt.insert(pips(hand[i]));
+    for (const Bone& bone : BoneSet::Instance())
+        if (!dealt.contains(pips(bone.Key())))
+            data.Boneyard.Add(bone);
+    data.GoodGuy.Score = 95;
+    data.BadGuy.Score = 90;
+    data.IsGoodGuysTurn = true;
+    data.CalculateAll();
+    return data;
+}
+
+std::shared_ptr<const BlitzMatch> LongNamedBlitz()
+{
+    return std::make_shared<const BlitzMatch>("b-1", Option<UtcTime>(At(1)), Option<UtcTime>(At(0)), 3,
+        MatchVariant::Fives, MatchWinScoreLevel::Blitz, OpponentType::Challenge, MultiplayerMatchStatus::Open,
+        false, 2, "c2", Nothing {}, PlayerCalled("me"),
+        Option<PlayerRef>(PlayerCalled("Maximiliana Throckmorton-Smythe")),
+        MultiplayerMatch::WhoseTurn::LocalPlayer, At(60), Seconds(30));
+}
+
+struct Drawn {
+    Drawn(const ScreenSize& size, MatchRef match, int handSize, bool drawing)
+        : Target(size.Width, size.Height), Renderer(Target.Canvas()), Measurer(Target.Canvas()),
+          Images(Target.Canvas()), Stage(Loop.Loop, {Renderer, Measurer, &Images})
+    {
+        Stage.SetScreen({{float(size.Width), float(size.Height)}, size.Safe});
+        Table.emplace(Stage);
+        Loop.RunFrames(1);
+        Matches.PushEvent(std::make_shared<MatchBloc::LoadNewMatch>(match));
+        TableViews& views = *Table->Views;
+        views.PlayerUIManager.SetDependencies(User, Avatars);
+        views.GameStatsView.SetDependencies(Current);
+        views.MatchDescriptionView.SetDependencies(Current);
+        views.MatchHud.SetDependencies(Table->Refs, Matches);
+
+        GameData data = MidGame(handSize);
+        LayoutGameAnimation layout(data, LayoutGameAnimation::LayoutFlags::All, false, false);
+        layout.Start(Table->Refs, [](GameAnimation&) {});
+        views.MatchHud.Show();
+        views.PlayerUIManager.LayoutForGame({data.GoodGuy.Score, data.BadGuy.Score, data.IsGoodGuysTurn});
+        views.GameStatsView.SetBoardCount(data.Board.BoardCount);
+        views.GameStatsView.SetBoneyardCount(data.Boneyard.Count());
+        views.ChatButton.SetChatUnreadCount(2);
+        if (drawing)
+            Table->Refs.BoneyardView()->Show();
+        // As the player's setting has it by default.
+        Table->Named("SafeArea/Board/Content/Bones/SpinnerHighlight")
+            .GetComponent<Animator>()
+            ->SetBool("Show", true);
+        // Long enough for every panel to ease in and settle.
+        Loop.RunFor(Seconds(1));
+        Frame = Stage.BuildDrawList();
+        Renderer.Render(Frame);
+    }
+
+    TestLoop Loop;
+    OffscreenCanvas Target;
+    SdlRenderer Renderer;
+    SdlTextMeasurer Measurer;
+    SdlImageSizes Images;
+    Kavelo::Stage Stage;
+    LocalUser User;
+    FakeAvatars Avatars;
+    MatchBloc Matches;
+    CurrentMatch Current {User, Matches};
+    std::optional<BuiltTable> Table;
+    DrawList Frame;
+};
+
+/// Where the letters of a label stand in canvas space.
+Rect Ink(const Label& label, ITextMeasurer& measurer)
+{
+    const LabelStyle& style = label.GetStyle();
+    float widest = 0;
+    const auto lines = label.Lines();
+    for (const std::string& line : lines)
+        widest = std::max(widest, measurer.Width(line, style.Font, style.Size));
+    Rect box = label.Owner().LocalRect();
+    float x = style.Align == TextAlign::Left ? box.X
+        : style.Align == TextAlign::Right    ? box.X + box.Width - widest
+                                             : box.Center().x - widest / 2;
+    float height = style.Size * float(lines.size());
+    Vec2 a = label.Owner().LocalToWorld({x, box.Center().y - height / 2});
+    Vec2 b = label.Owner().LocalToWorld({x + widest, box.Center().y + height / 2});
+    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+}
+
+/// Every text fits its box and its panel, touches no other text and is large enough to read.
+void ExpectTextsInTheirPanels(Drawn& drawn)
+{
+    std::vector<std::pair<std::string, Rect>> inks;
+    for (const Label* label : drawn.Stage.Canvas().GetComponentsInChildren<Label>()) {
+        if (label->Lines().empty() || label->Alpha() <= 0)
+            continue;
+        const Rect ink = Ink(*label, drawn.Measurer);
+        EXPECT_LE(ink.Width, WorldRect(label->Owner()).Width + 0.5f)
+            << label->Text() << " is wider than its box";
+        const Node* holder = label->Owner().Parent();
+        while (holder->Parent() && !holder->GetComponent<Panel>())
+            holder = holder->Parent();
+        EXPECT_TRUE(Inside(ink, WorldRect(*holder)))
+            << label->Text() << " " << Describe(ink) << " leaves " << holder->Name();
+        for (const auto& [other, otherInk] : inks)
+            EXPECT_TRUE(ink.Intersect(otherInk).Empty()) << label->Text() << " overlaps " << other;
+        inks.emplace_back(label->Text(), ink);
+        EXPECT_GE(label->GetStyle().Size * label->Owner().WorldScale().y, Theme::MinTextSize - 0.01f)
+            << label->Text() << " is too small to read";
+    }
+}
+
+void ExpectTouchTargets(Drawn& drawn)
+{
+    for (const Button* button : drawn.Stage.Canvas().GetComponentsInChildren<Button>()) {
+        const Rect rect = WorldRect(button->Owner());
+        EXPECT_GE(rect.Width, Theme::TouchTarget - 0.01f) << button->Owner().Name();
+        EXPECT_GE(rect.Height, Theme::TouchTarget - 0.01f) << button->Owner().Name();
+    }
+}
+
+/// Only what covers the whole screen (the felt) reaches beyond the safe area.
+void ExpectEverythingOnScreen(const Drawn& drawn, const ScreenSize& size)
+{
+    const Rect screen {0, 0, float(size.Width), float(size.Height)};
+    for (const DrawCommand& command : drawn.Frame.Commands) {
+        const Rect bounds = std::visit(
+            [](const auto& c) {
+                if constexpr (requires { c.Bounds; })
+                    return c.Bounds;
+                else
+                    return Rect {};
+            },
+            command);
+        if (bounds.Empty() || bounds == screen)
+            continue;
+        EXPECT_TRUE(Inside(bounds, size.Safe, 1))
+            << "command " << command.index() << " at " << Describe(bounds);
+    }
+}
+
+void WritePng(Drawn& drawn, const std::string& name)
+{
+    const auto folder = std::filesystem::path(testing::TempDir()) / "kavelo-gallery";
+    std::filesystem::create_directories(folder);
+    const auto path = folder / (name + ".png");
+    const auto bytes = EncodePng(drawn.Target.Pixels());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::cout << "wrote " << path.string() << "\n";
+}
+
+TEST(TableScene, AGameInPlayHoldsAtEverySize)
+{
+    for (const ScreenSize& size : Sizes) {
+        SCOPED_TRACE(SizeName(size));
+        Drawn drawn(size, Computer(), 6, false);
+        WritePng(drawn, "Table-" + SizeName(size));
+        ExpectTextsInTheirPanels(drawn);
+        ExpectTouchTargets(drawn);
+        ExpectEverythingOnScreen(drawn, size);
+        // A table at rest draws nothing.
+        const int rendered = drawn.Stage.FramesRendered();
+        drawn.Loop.RunFor(Seconds(0.5));
+        EXPECT_EQ(drawn.Stage.FramesRendered(), rendered);
+        const TableViews& views = *drawn.Table->Views;
+        EXPECT_EQ(views.PlayerUIManager.Opponent().Name(), "Apprentice");
+        EXPECT_FALSE(views.ChatButton.IsChatVisible()) << "no chat against the computer";
+    }
+}
+
+TEST(TableScene, DrawingFromTheBoneyardInABlitzMatchHoldsAtEverySize)
+{
+    for (const ScreenSize& size : Sizes) {
+        SCOPED_TRACE(SizeName(size));
+        Drawn drawn(size, LongNamedBlitz(), 14, true);
+        WritePng(drawn, "TableDrawing-" + SizeName(size));
+        ExpectTextsInTheirPanels(drawn);
+        ExpectTouchTargets(drawn);
+        ExpectEverythingOnScreen(drawn, size);
+        const TableViews& views = *drawn.Table->Views;
+        EXPECT_TRUE(views.ChatButton.IsChatVisible());
+        EXPECT_TRUE(drawn.Table->Refs.BoneyardView()->IsShowing());
+        // The long name ends in an ellipsis inside its corner.
+        const Label& name =
+            *drawn.Table->Named("SafeArea/TopPanel/Players/Row/Opponent/Texts/Name").GetComponent<Label>();
+        ASSERT_EQ(name.Lines().size(), 1u);
+        if (size.Width < 400) {
+            const std::string shown = name.Lines()[0];
+            EXPECT_EQ(shown.substr(shown.size() - 3), "\xE2\x80\xA6") << shown;
+        }
+    }
+}
+
+} // namespace
