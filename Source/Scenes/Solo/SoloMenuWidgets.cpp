@@ -1,0 +1,154 @@
+#include "Engine/Animation/Animator.h"
+#include "Engine/Drawing/ITextMeasurer.h"
+#include "Engine/Graphics/CanvasGroup.h"
+#include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Label.h"
+#include "Engine/Graphics/Panel.h"
+#include "Engine/Graphics/TextLayout.h"
+#include "Engine/Layout/LayoutGroup.h"
+#include "Engine/Scene/Stage.h"
+#include "Engine/Widgets/Button.h"
+#include "Scenes/Solo/SoloMenuParts.h"
+#include "Scenes/Theme/Theme.h"
+#include "Scenes/Widgets/Handlers.h"
+#include "Scenes/Widgets/Screen.h"
+#include "Scenes/Widgets/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Kavelo::SoloScene {
+
+namespace {
+
+const LabelStyle ChosenText = [] {
+    LabelStyle style = Theme::ButtonText;
+    style.Fill = Theme::TextOnGold;
+    return style;
+}();
+
+/// Without a font to measure with, a letter of the body text is taken as this share of its size.
+constexpr float EstimatedLetterWidth = 0.55f;
+
+} // namespace
+
+float CardInside()
+{
+    return Theme::ContentWidth - 2 * Theme::PanelPadding;
+}
+
+bool ChoicesFit(Node& root, const std::vector<std::string>& texts, float width)
+{
+    auto stage = root.GetStage();
+    if (!stage)
+        return false;
+    const float room = width - (Theme::SmallGap + Theme::CheckSize + 2 * Theme::TinyGap);
+    return std::all_of(texts.begin(), texts.end(), [&](const std::string& text) {
+        return stage->TextMeasurer().Width(text, ChosenText.Font, ChosenText.Size) <= room;
+    });
+}
+
+Widget Choice(const std::string& text, float width)
+{
+    Widget choice = Box(text, {width, Theme::ChoiceHeight});
+    choice->AddComponent<Panel>(Theme::QuietFill, Theme::ButtonRadius);
+    FillWithText(*choice, text, Theme::ButtonText, Theme::TinyGap);
+
+    Node& mark = choice->CreateChild(ChoiceMarkPath);
+    mark.Stretch();
+    mark.AddComponent<CanvasGroup>();
+    mark.AddComponent<Panel>(Theme::Accent, Theme::ButtonRadius).SetGradient(Theme::AccentLow);
+    Node& check = mark.CreateChild("Check");
+    check.SetAnchor({0, 0.5f});
+    check.SetSize({Theme::CheckSize, Theme::CheckSize});
+    check.SetAnchoredPosition({Theme::SmallGap + Theme::CheckSize / 2, 0});
+    auto& tick = check.AddComponent<Image>("UiCheck", Theme::TextOnGold);
+    tick.SetPreserveAspect(true);
+    tick.SetRaycastTarget(false);
+    // The check mark takes the room at the caption's left.
+    Label& chosen = FillWithText(mark, text, ChosenText);
+    const float left = Theme::SmallGap + Theme::CheckSize + Theme::TinyGap;
+    chosen.Owner().SetSizeDelta({-(left + Theme::TinyGap), 0});
+    chosen.Owner().SetAnchoredPosition({(left - Theme::TinyGap) / 2, 0});
+    mark.SetActive(false);
+    choice->AddComponent<Animator>(ChoiceController());
+    choice->AddComponent<Button>();
+    return choice;
+}
+
+Node& Page(Node& parent, const std::string& name)
+{
+    Node& page = parent.CreateChild(name);
+    page.Stretch();
+    page.AddComponent<CanvasGroup>();
+    return SafeContent(page);
+}
+
+Node& ModalPanel(Node& modal, Widget card)
+{
+    Node& panel = modal.CreateChild(PanelPath);
+    panel.Stretch();
+    panel.AddComponent<CanvasGroup>();
+    // The scrim takes the taps beside the card, so that nothing below answers them.
+    panel.AddComponent<Panel>(Theme::Scrim);
+    Node& content = SafeContent(panel);
+    Node& holder = Mount(content, Box("Holder", card->Size()));
+    Mount(holder, card);
+    panel.SetActive(false);
+    return panel;
+}
+
+Widget Paragraph(Node& root, const std::string& text, float width, const LabelStyle& base)
+{
+    LabelStyle style = base;
+    style.Align = TextAlign::Left;
+    style.Wrap = true;
+    int lines = 1;
+    float lineHeight = LineHeight(style);
+    if (auto stage = root.GetStage()) {
+        auto& measurer = stage->TextMeasurer();
+        const TextFit fit {width, 0, true, false};
+        lines = int(LayoutText(text, style.Font, style.Size, fit, measurer).size());
+        lineHeight = std::max(lineHeight, measurer.LineHeight(style.Font, style.Size));
+    } else {
+        const float perLine = std::max(1.0f, std::floor(width / (style.Size * EstimatedLetterWidth)));
+        lines = int(std::ceil(float(text.size()) / perLine));
+    }
+    Widget paragraph = Box("Paragraph", {width, std::ceil(float(std::max(lines, 1)) * lineHeight)});
+    paragraph->AddComponent<Label>(text, style);
+    return paragraph;
+}
+
+Widget StackOf(float gap, std::vector<Widget> children)
+{
+    Widget stack = Box("Column", {0, 0});
+    float height = 0;
+    float width = 0;
+    for (const Widget& child : children) {
+        const Vec2 size = child->Size() * child->Scale();
+        height += size.y + (stack->ChildCount() > 0 ? gap : 0);
+        width = std::max(width, size.x);
+        Mount(*stack, child);
+    }
+    stack->SetSize({width, height});
+    stack->AddComponent<LayoutGroup>(LayoutGroup::Axis::Column, LayoutGroup::Options {.Gap = gap}).Arrange();
+    return stack;
+}
+
+Button& ButtonOf(Node& node)
+{
+    return *node.GetComponent<Button>();
+}
+
+void Bind(Button& button, std::function<void()> action)
+{
+    HandlersOf(button.Owner()).Add(button.Clicked.Subscribe(std::move(action)));
+}
+
+Widget Keep(Node*& slot, Widget widget)
+{
+    slot = &*widget;
+    return widget;
+}
+
+} // namespace Kavelo::SoloScene
