@@ -7,6 +7,7 @@
 #include "UI/Game/BoneViewTemplate.h"
 #include "UI/Game/BoneViews.h"
 #include "UI/Game/Draggable.h"
+#include "UI/Game/PlayIndicator.h"
 #include "UI/Game/PlayerHandDragHandler.h"
 #include "UI/Game/PlayersHand.h"
 #include "UI/Views/GameViewRefs.h"
@@ -85,7 +86,9 @@ TEST(GameTouchHandler, ABoneHeldWhenTheTableStartsToMoveGoesBackToTheHandUnplaye
         f.Game->GameData.IsGoodGuysTurn = true;
         f.Game->MustPlayHighestBoneThisTurn = false;
         ASSERT_TRUE(f.Game->GameData.Board.IsEmpty());
-        f.Refs.Assign({.BoneViews = &f.Views});
+        Node& indicatorNode = f.Root.CreateChild("PlayIndicator");
+        PlayIndicator& indicator = indicatorNode.AddComponent<PlayIndicator>(f.Views);
+        f.Refs.Assign({.BoneViews = &f.Views, .PlayIndicator = &indicator});
         f.Handler.SetBoneViewsDraggable(true);
         ASSERT_TRUE(f.DragHandler.IsDragOutEnabled());
 
@@ -98,6 +101,7 @@ TEST(GameTouchHandler, ABoneHeldWhenTheTableStartsToMoveGoesBackToTheHandUnplaye
         f.DragHandler.OnDrag({.Position = press + Vec2 {0, 40}, .PressPosition = press});
         ASSERT_EQ(f.Handler.DraggedBoneView(), &view);
         ASSERT_EQ(f.DragHandler.DraggingBone(), view.Draggable()) << "the hand holds the drag";
+        indicatorNode.SetActive(true); // as over an open end of the board
 
         AnimationQueue queue(f.Refs);
         if (queueStartsMidDrag) {
@@ -111,6 +115,7 @@ TEST(GameTouchHandler, ABoneHeldWhenTheTableStartsToMoveGoesBackToTheHandUnplaye
             EXPECT_EQ(f.Handler.DraggedBoneView(), nullptr) << "the drag has ended";
             EXPECT_FALSE(view.Draggable()->IsDragging());
             EXPECT_FALSE(f.DragHandler.IsDragOutEnabled());
+            EXPECT_FALSE(indicatorNode.ActiveSelf()) << "no drop target is shown for a bone back in the hand";
             // The finger lifting afterwards plays nothing either.
             f.DragHandler.OnEndDrag({.Position = press + Vec2 {0, 40}, .PressPosition = press});
             EXPECT_EQ(spy.Count(N::GoodGuyPlayedBone), 0);
@@ -119,6 +124,7 @@ TEST(GameTouchHandler, ABoneHeldWhenTheTableStartsToMoveGoesBackToTheHandUnplaye
             EXPECT_EQ(spy.Count(N::GoodGuyPlayedBone), 1);
             EXPECT_EQ(spy.Count(N::GoodGuyDroppedBone), 0);
             EXPECT_FALSE(f.Game->GameData.GoodGuy.Bones.Contains(bone));
+            EXPECT_FALSE(indicatorNode.ActiveSelf());
         }
     }
 }

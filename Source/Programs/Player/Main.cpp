@@ -1,15 +1,21 @@
+#include "App/Edition.h"
 #include "Engine/Scene/Stage.h"
+#include "Platform/Audio/SdlHaptics.h"
 #include "Platform/Audio/SdlSoundPlayer.h"
 #include "Platform/Device/DataDirectory.h"
+#include "Platform/Device/DeviceInfo.h"
+#include "Platform/Device/SdlDevice.h"
 #include "Platform/Graphics/DrawListPainter.h"
 #include "Platform/Graphics/ImageCodec.h"
+#include "Platform/Graphics/SdlImageDecoder.h"
 #include "Platform/Graphics/SdlRenderer.h"
+#include "Platform/Net/CurlHttp.h"
 #include "Platform/PlatformException.h"
 #include "Platform/Screen/SdlTextInput.h"
 #include "Platform/Screen/Window.h"
 #include "Platform/Sdl/SdlLibrary.h"
+#include "Platform/Storage/SqlitePreferences.h"
 #include "Programs/Player/PlayerOptions.h"
-#include "Programs/Player/TitleScene.h"
 #include "Runtime/Clock.h"
 #include "Runtime/Console.h"
 #include "Runtime/MainLoop.h"
@@ -20,10 +26,16 @@
 #include <fstream>
 #include <iostream>
 #include <regex>
+#include <thread>
 
 using namespace Kavelo;
 
 namespace {
+
+/// A screenshot is taken once nothing has been drawn for this long: the menu has eased in.
+constexpr Seconds SettledTime {0.5};
+/// A screen that never settles is taken as it is after this long.
+constexpr Seconds LongestWaitForSettling {10};
 
 void WriteFile(const std::string& path, const std::vector<std::byte>& bytes)
 {
@@ -33,8 +45,26 @@ void WriteFile(const std::string& path, const std::vector<std::byte>& bytes)
         throw PlatformException("Cannot write " + path);
 }
 
+/// Runs frames in real time until the screen has been still for a while.
+void RunUntilSettled(MainLoop& loop, const Stage& stage)
+{
+    const Seconds frame(1.0 / stage.TargetFrameRate());
+    int drawn = -1;
+    Seconds still {0};
+    for (Seconds waited {0}; waited < LongestWaitForSettling && still < SettledTime; waited += frame) {
+        loop.RunFrame();
+        still = stage.FramesRendered() == drawn ? still + frame : Seconds(0);
+        drawn = stage.FramesRendered();
+        std::this_thread::sleep_for(frame);
+    }
+}
+
 int Play(const PlayerOptions& options)
 {
+    if (options.Developer) {
+        std::cerr << "kavelo: the developer edition is not available yet\n";
+        return 2;
+    }
     const std::filesystem::path dataDirectory =
         options.DataDirectory.empty() ? DefaultDataDirectory() : std::filesystem::path(options.DataDirectory);
     PrepareDataDirectory(dataDirectory);
@@ -52,8 +82,13 @@ int Play(const PlayerOptions& options)
         window.Size().Width, window.Size().Height, window.DrawableSize().Width, window.DrawableSize().Height,
         window.RendererName(), dataDirectory.string()));
 
+    SqlitePreferences preferences(dataDirectory / "Preferences.db");
+    CurlHttp http(loop);
     SdlSoundPlayer sound;
     sound.AddEmbeddedSounds();
+    SdlHaptics haptics;
+    SdlDevice device(window);
+    SdlImageDecoder imageDecoder;
 
     SdlRenderer renderer(window.Canvas(), [&window] { window.Present(); });
     SdlTextMeasurer measurer(window.Canvas());
@@ -62,13 +97,28 @@ int Play(const PlayerOptions& options)
     Stage stage(loop, {renderer, measurer, &imageSizes, &textInput});
     stage.SetBackground(Theme::FeltEdge);
     stage.SetScreen(window.Screen());
-    stage.LoadScene("Title", BuildTitleScene);
+
+    const DeviceInfo deviceInfo = ReadDeviceInfo();
+    std::unique_ptr<Edition> edition = CreateSoloEdition({
+        .Loop = loop,
+        .Stage = stage,
+        .Preferences = preferences,
+        .Http = http,
+        .Sound = sound,
+        .Haptics = haptics,
+        .Device = device,
+        .ImageDecoder = imageDecoder,
+        .ImageAssets = window.Canvas(),
+        .DeviceModel = deviceInfo.Model,
+        .OperatingSystem = deviceInfo.OperatingSystem,
+    });
 
     if (!options.Screenshot.empty()) {
-        loop.RunFrame();
+        RunUntilSettled(loop, stage);
         // Painted again without presenting, so that the frame can be read back from the GPU.
         PaintDrawList(window.Canvas(), stage.BuildDrawList());
         WriteFile(options.Screenshot, EncodePng(window.Canvas().ReadPixels()));
+        edition.reset();
         return 0;
     }
 
@@ -80,8 +130,12 @@ int Play(const PlayerOptions& options)
         for (const InputEvent& event : window.InputEvents())
             stage.Input().Push(event);
         loop.RunFrame();
+        // The edition sets the pace: frames that draw at its target rate, still ones at its slower one.
+        window.Pacer().SetTargetFrameRate(stage.TargetFrameRate());
+        window.Pacer().SetStillFrameRate(stage.StillFrameRate());
         window.WaitForNextFrame();
     }
+    edition.reset();
     return 0;
 }
 
@@ -92,7 +146,7 @@ int main(int argc, char** argv)
     CLI::App app {"Kavelo! - dominoes for two", "kavelo"};
     PlayerOptions options;
     std::string size;
-    app.add_flag("--developer", options.Developer, "Open the developer menus in place of the host's");
+    app.add_flag("--developer", options.Developer, "Open the developer edition (not available yet)");
     app.add_option("--data-dir", options.DataDirectory,
            "Keep the game's data in DIR (default: the user's data directory)")
         ->option_text("DIR");
@@ -105,7 +159,8 @@ int main(int argc, char** argv)
                     : "expected WxH, as 428x926";
             },
             "WxH"));
-    app.add_option("--screenshot", options.Screenshot, "Draw the first frame into the PNG file FILE and quit")
+    app.add_option("--screenshot", options.Screenshot,
+           "Draw the main menu, once it has settled, into the PNG file FILE and quit")
         ->option_text("FILE");
     app.set_version_flag("--version", std::string("kavelo ") + KAVELO_VERSION);
     CLI11_PARSE(app, argc, argv);

@@ -10,7 +10,7 @@ struct PlayerOptions {
     bool Developer = false;
     std::string DataDirectory; ///< empty: the user's data directory
     std::optional<std::pair<int, int>> WindowSize;
-    std::string Screenshot; ///< draw the first frame into this PNG file and quit
+    std::string Screenshot; ///< draw the settled main menu into this PNG file and quit
 };
 
 } // namespace Kavelo
