@@ -81,17 +81,22 @@ TEST(Widgets, ABadgeCountsUpToWhatItCanHold)
     }
 }
 
-TEST(Widgets, AStatPillTakesTheWidthOfItsWords)
+TEST(Widgets, AStatPillTakesTheWidthOfItsWordsAndRoomForTwoDigits)
 {
     WidgetFixture fixture;
     Node& shortPill = fixture.Place(StatPill("BOARD", "7"), {400, 400});
     Node& longPill = fixture.Place(StatPill("BONEYARD", "14"), {400, 800});
     fixture.Loop.RunFrames(1);
-    // Half a font size a character: BOARD 7 is six of them, BONEYARD 14 ten.
+    // Half a font size a character: BOARD is five of them, BONEYARD eight; the value always has room
+    // for two digits, so that a count that grows during play is not cut short.
     EXPECT_LT(shortPill.Size().x, longPill.Size().x);
     const float name = 5 * Theme::PillName.Size / 2;
     EXPECT_FLOAT_EQ(
-        shortPill.Size().x, 2 * Theme::PillPadding + name + Theme::SmallGap + Theme::PillValue.Size / 2);
+        shortPill.Size().x, 2 * Theme::PillPadding + name + Theme::SmallGap + Theme::PillValue.Size);
+
+    StatPillValue(shortPill).SetText("28");
+    fixture.Loop.RunFrames(1);
+    EXPECT_EQ(StatPillValue(shortPill).Lines(), std::vector<std::string> {"28"});
 }
 
 TEST(Widgets, AToastEasesInThenLeavesByItself)

@@ -6,7 +6,9 @@
 #include "Engine/Scene/Stage.h"
 #include "Scenes/Theme/Theme.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace Kavelo {
 
@@ -14,17 +16,21 @@ namespace {
 
 /// Sizes the pill to its name and value, measured with the real font.
 class FitPillToText : public Component {
+    static constexpr std::string_view WidestValue = "00";
+
 protected:
     void Start() override
     {
         Node& pill = Owner();
         auto& measurer = GetStage()->TextMeasurer();
-        auto width = [&](const char* child) {
+        auto width = [&](const char* child, std::string_view text) {
             const auto& label = *pill.Find(child)->GetComponent<Label>();
-            return std::ceil(measurer.Width(label.Text(), label.GetStyle().Font, label.GetStyle().Size));
+            return std::ceil(measurer.Width(text, label.GetStyle().Font, label.GetStyle().Size));
         };
-        const float name = width("Name");
-        const float value = width("Value");
+        const float name = width("Name", pill.Find("Name")->GetComponent<Label>()->Text());
+        // The value changes during play: its slot holds any count of the game, up to two digits.
+        const float value = std::max(
+            width("Value", pill.Find("Value")->GetComponent<Label>()->Text()), width("Value", WidestValue));
         Place(*pill.Find("Name"), Theme::PillPadding, name);
         Place(*pill.Find("Value"), Theme::PillPadding + name + Theme::SmallGap, value);
         pill.SetSize({2 * Theme::PillPadding + name + Theme::SmallGap + value, Theme::PillHeight});
