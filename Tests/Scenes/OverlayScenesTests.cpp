@@ -1,20 +1,16 @@
 #include "Engine/Animation/Animator.h"
-#include "Engine/Drawing/ITextMeasurer.h"
-#include "Engine/Graphics/Label.h"
-#include "Engine/Graphics/Panel.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Widgets/Button.h"
-#include "Engine/Widgets/Toggle.h"
 #include "Flow/FlowFixture.h"
 #include "Flow/Prompts/GameReloader.h"
 #include "Models/MatchExtensions.h"
-#include "Platform/Graphics/ImageCodec.h"
-#include "Platform/Graphics/OffscreenCanvas.h"
-#include "Platform/Graphics/SdlRenderer.h"
+#include "Scenes/SceneTesting.h"
 #include "Scenes/Table/OverlayScenes.h"
+#include "Scenes/Table/TableScene.h"
 #include "Scenes/Theme/Theme.h"
 #include "Scenes/Widgets/Screen.h"
 #include "Services/Audio/AudioHaptics.h"
+#include "UI/Hud/MatchHud.h"
 #include "UI/Menus/GameMenu.h"
 #include "UI/Menus/JuiceBoxModal.h"
 #include "UI/Menus/LockedRoundModal.h"
@@ -23,37 +19,19 @@
 #include "UI/Menus/WaitingForOpponentView.h"
 #include "UI/Modals/GameOverModal.h"
 #include "UI/OverlayFakes.h"
+#include "UI/Views/GameViewRefs.h"
 #include "UI/ViewsTesting.h"
 
-#include <filesystem>
 #include <fmt/format.h>
-#include <fstream>
 #include <functional>
-#include <glm/common.hpp>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <optional>
-#include <variant>
 
 using namespace Kavelo;
 using namespace Kavelo::Testing;
 using namespace std::chrono_literals;
 
 namespace {
-
-struct ScreenSize {
-    int Width;
-    int Height;
-    /// Pixels from the top left: a status bar, a notch or a home bar take the rest.
-    Rect Safe;
-};
-
-const ScreenSize Sizes[] = {
-    {360, 640, {0, 24, 360, 600}},
-    {428, 926, {0, 47, 428, 845}},
-    {768, 1024, {0, 24, 768, 980}},
-    {1024, 768, {0, 24, 1024, 724}},
-};
 
 /// The edition's pictures of the two players, from the art.
 class ArtAvatars final : public IAvatarService {
@@ -71,20 +49,22 @@ private:
     }
 };
 
-/// The overlays over the felt, drawn with the real renderer at one screen size, with the state
-/// holders of one match behind them.
+/// The overlays over the felt, or over the table as the game scene builds them, drawn with the real
+/// renderer at one screen size, with the state holders of one match behind them.
 struct Overlays : FlowFixture {
-    Overlays(const ScreenSize& size, MatchRef match)
-        : FlowFixture(std::move(match)), Size(size), Target(size.Width, size.Height),
-          Renderer(Target.Canvas()), Measurer(Target.Canvas()), Images(Target.Canvas()),
-          Stage(Loop.Loop, {Renderer, Measurer, &Images})
+    Overlays(const ScreenSize& size, MatchRef match, bool overTheTable = false)
+        : FlowFixture(std::move(match)), Offscreen(Loop.Loop, size)
     {
         LoadTurn();
-        Stage.SetScreen({{float(size.Width), float(size.Height)}, size.Safe});
-        Stage.LoadScene("Overlays", [this](Node& root) {
-            Screen(root);
+        Offscreen.Stage.LoadScene("Overlays", [this, overTheTable](Node& root) {
+            if (overTheTable)
+                Table.emplace(BuildTable(root, Refs));
+            else
+                Screen(root);
             Views.emplace(BuildOverlays(root));
         });
+        if (Table)
+            Refs.Assign(Table->Refs);
         auto& actions =
             Views->GameOverActionsNode.AddComponent<GameOverModalActions>(Views->GameOverActionsParts);
         actions.SetDependencies(CurrentMatch, Actions);
@@ -96,128 +76,26 @@ struct Overlays : FlowFixture {
         Loop.RunFrames(2);
     }
 
-    /// Draws the frame as it stands.
-    void Draw()
-    {
-        Frame = Stage.BuildDrawList();
-        Renderer.Render(Frame);
-    }
+    void Draw() { Offscreen.Draw(); }
 
-    ScreenSize Size;
-    OffscreenCanvas Target;
-    SdlRenderer Renderer;
-    SdlTextMeasurer Measurer;
-    SdlImageSizes Images;
-    Kavelo::Stage Stage;
+    OffscreenStage Offscreen;
+    Kavelo::Stage& Stage = Offscreen.Stage;
     RecordingMatchActions Actions;
     ArtAvatars Avatars;
     LoaderStates Loader;
+    GameViewRefs Refs;
+    std::optional<TableViews> Table;
     std::optional<OverlayViews> Views;
-    DrawList Frame;
 };
-
-Rect WorldRect(const Node& node)
-{
-    Rect local = node.LocalRect();
-    Vec2 a = node.LocalToWorld(local.Min());
-    Vec2 b = node.LocalToWorld(local.Max());
-    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
-}
-
-bool Inside(const Rect& inner, const Rect& outer, float slack = 0.5f)
-{
-    return inner.X >= outer.X - slack && inner.Y >= outer.Y - slack &&
-        inner.X + inner.Width <= outer.X + outer.Width + slack &&
-        inner.Y + inner.Height <= outer.Y + outer.Height + slack;
-}
-
-std::string Describe(const Rect& rect)
-{
-    return fmt::format("({}, {} {}x{})", rect.X, rect.Y, rect.Width, rect.Height);
-}
-
-/// Where the letters of a label stand: as wide as its widest drawn line, as high as its font on each line.
-Rect Ink(const Label& label, ITextMeasurer& measurer)
-{
-    const LabelStyle& style = label.GetStyle();
-    float widest = 0;
-    const auto lines = label.Lines();
-    for (const std::string& line : lines)
-        widest = std::max(widest, measurer.Width(line, style.Font, style.Size));
-    Rect box = label.Owner().LocalRect();
-    float x = style.Align == TextAlign::Left ? box.X
-        : style.Align == TextAlign::Right    ? box.X + box.Width - widest
-                                             : box.Center().x - widest / 2;
-    float height = style.Size * float(lines.size());
-    Vec2 a = label.Owner().LocalToWorld({x, box.Center().y - height / 2});
-    Vec2 b = label.Owner().LocalToWorld({x + widest, box.Center().y + height / 2});
-    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
-}
 
 /// What a player would notice on a screen at rest: a text cut off, leaving its panel, overlapping
 /// another or too small; a control too small for a finger; anything beyond the safe area but the
 /// felt and the scrim; and a whole text cut short with an ellipsis.
 void ExpectAPlayableScreen(Overlays& drawn)
 {
-    std::vector<std::pair<std::string, Rect>> inks;
-    for (const Label* label : drawn.Stage.Canvas().GetComponentsInChildren<Label>()) {
-        const auto lines = label->Lines();
-        if (lines.empty())
-            continue;
-        const Rect ink = Ink(*label, drawn.Measurer);
-        EXPECT_LE(ink.Width, WorldRect(label->Owner()).Width + 0.5f)
-            << label->Text() << " is wider than its box";
-        for (const auto& line : lines)
-            EXPECT_EQ(line.find("…"), std::string::npos) << label->Text() << " is cut short";
-        const Node* holder = label->Owner().Parent();
-        while (holder->Parent() && !holder->GetComponent<Panel>())
-            holder = holder->Parent();
-        EXPECT_TRUE(Inside(ink, WorldRect(*holder))) << label->Text() << " " << Describe(ink) << " leaves "
-                                                     << holder->Name() << " " << Describe(WorldRect(*holder));
-        // A chosen choice shows its words again on its gold mark, over the plain ones.
-        for (const auto& [other, otherInk] : inks)
-            EXPECT_TRUE(other == label->Text() || ink.Intersect(otherInk).Empty())
-                << label->Text() << " overlaps " << other;
-        inks.emplace_back(label->Text(), ink);
-        EXPECT_GE(label->GetStyle().Size * label->Owner().WorldScale().y, Theme::MinTextSize - 0.01f)
-            << label->Text() << " is too small to read";
-    }
-    std::vector<const Node*> controls;
-    for (const Button* button : drawn.Stage.Canvas().GetComponentsInChildren<Button>())
-        controls.push_back(&button->Owner());
-    for (const Toggle* toggle : drawn.Stage.Canvas().GetComponentsInChildren<Toggle>())
-        controls.push_back(&toggle->Owner());
-    for (const Node* control : controls) {
-        const Rect rect = WorldRect(*control);
-        EXPECT_GE(rect.Width, Theme::TouchTarget - 0.01f) << control->Name();
-        EXPECT_GE(rect.Height, Theme::TouchTarget - 0.01f) << control->Name();
-    }
-    const Rect screen {0, 0, float(drawn.Size.Width), float(drawn.Size.Height)};
-    for (const DrawCommand& command : drawn.Frame.Commands) {
-        const Rect bounds = std::visit(
-            [](const auto& c) {
-                if constexpr (requires { c.Bounds; })
-                    return c.Bounds;
-                else
-                    return Rect {};
-            },
-            command);
-        if (bounds.Empty() || bounds == screen)
-            continue;
-        EXPECT_TRUE(Inside(bounds, drawn.Size.Safe, 1))
-            << "command " << command.index() << " at " << Describe(bounds);
-    }
-}
-
-void WritePng(Overlays& drawn, const std::string& name)
-{
-    const auto folder = std::filesystem::path(testing::TempDir()) / "kavelo-overlays";
-    std::filesystem::create_directories(folder);
-    const auto path = folder / (name + ".png");
-    const auto bytes = EncodePng(drawn.Target.Pixels());
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    std::cout << "wrote " << path.string() << "\n";
+    ExpectTextsInTheirPanels(drawn.Offscreen, {.Whole = true, .SameWordsMayOverlap = true});
+    ExpectTouchTargets(drawn.Offscreen);
+    ExpectEverythingOnScreen(drawn.Offscreen);
 }
 
 /// Opens an overlay at every size, lets it settle, draws it, keeps the picture and checks it.
@@ -225,12 +103,12 @@ void CheckAtEverySize(
     const char* name, const std::function<MatchRef()>& match, const std::function<void(Overlays&)>& open)
 {
     for (const ScreenSize& size : Sizes) {
-        SCOPED_TRACE(fmt::format("{} at {}x{}", name, size.Width, size.Height));
+        SCOPED_TRACE(fmt::format("{} at {}", name, SizeName(size)));
         Overlays drawn(size, match());
         open(drawn);
         drawn.Loop.RunFor(2s);
         drawn.Draw();
-        WritePng(drawn, fmt::format("{}-{}x{}", name, size.Width, size.Height));
+        WritePng(drawn.Offscreen, "kavelo-overlays", fmt::format("{}-{}", name, SizeName(size)));
         ExpectAPlayableScreen(drawn);
     }
 }
@@ -253,12 +131,12 @@ MatchRef Lost()
 TEST(OverlayScenes, BuildEverythingHiddenAtEverySize)
 {
     for (const ScreenSize& size : Sizes) {
-        SCOPED_TRACE(fmt::format("{}x{}", size.Width, size.Height));
+        SCOPED_TRACE(SizeName(size));
         Overlays drawn(size, Won());
         drawn.Loop.RunFor(1s);
         drawn.Draw();
         // Only the felt is drawn: every overlay starts hidden.
-        EXPECT_EQ(drawn.Frame.Commands.size(), 1u);
+        EXPECT_EQ(drawn.Offscreen.Frame.Commands.size(), 1u);
         EXPECT_TRUE(drawn.Stage.Canvas().GetComponentsInChildren<Button>().empty());
     }
 }
@@ -305,9 +183,7 @@ TEST(OverlayScenes, TheGameOverClipCallsItsHooksAndCompletesOnce)
                 sounds, (std::vector<AudioHapticKey> {AudioHapticKey::LossFanfare, AudioHapticKey::Thud}));
         }
         // At rest the modal draws nothing new: the confetti has gone and nothing moves.
-        const int rendered = drawn.Stage.FramesRendered();
-        drawn.Loop.RunFor(1s);
-        EXPECT_EQ(drawn.Stage.FramesRendered(), rendered);
+        ExpectNothingRedrawn(drawn.Stage, drawn.Loop, 1s);
     }
 }
 
@@ -332,4 +208,72 @@ TEST(OverlayScenes, TheReloadPromptHoldsAtEverySize)
         [](Overlays& drawn) { drawn.Views->Reloader.PromptReloadMatch(); });
     CheckAtEverySize(
         "ReloadComputer", Won, [](Overlays& drawn) { drawn.Views->Reloader.PromptReloadMatch(); });
+}
+
+TEST(OverlayScenes, OnlyTheGameOverModalLetsTheNavigationBarBelowBeTapped)
+{
+    const struct {
+        const char* Case;
+        std::function<void(Overlays&)> Open;
+        bool Reachable;
+    } cases[] = {
+        {"menu", [](Overlays& drawn) { drawn.Views->Menu.Show(); }, false},
+        {"reload prompt", [](Overlays& drawn) { drawn.Views->Reloader.PromptReloadMatch(); }, false},
+        // A finished match is left by the navigation bar: the modal's dimming lets its taps through.
+        {"game over", [](Overlays& drawn) { drawn.Views->GameOver.Show({}); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        Overlays drawn(Sizes[1], Won(), true);
+        Node& nav = *drawn.Table->MatchHud.Owner().Find("SafeArea/TopPanel/Nav");
+        Node* buttons[] = {nav.Find("Back"), nav.Find("Menu")};
+        int taps[] = {0, 0};
+        Disposables counting;
+        for (int i : {0, 1})
+            counting += buttons[i]->GetComponent<Button>()->Clicked.Subscribe([&taps, i] { ++taps[i]; });
+        for (int i : {0, 1})
+            Tap(drawn.Stage, drawn.Loop, *buttons[i]);
+        ASSERT_EQ(taps[0], 1) << "with nothing open the way back answers";
+        ASSERT_EQ(taps[1], 1) << "with nothing open the menu button answers";
+
+        c.Open(drawn);
+        drawn.Loop.RunFor(2s);
+        for (int i : {0, 1})
+            Tap(drawn.Stage, drawn.Loop, *buttons[i]);
+        EXPECT_EQ(taps[0], c.Reachable ? 2 : 1) << "back";
+        EXPECT_EQ(taps[1], c.Reachable ? 2 : 1) << "menu";
+    }
+}
+
+TEST(OverlayScenes, AModalOnItsWayOutTakesNoTaps)
+{
+    const struct {
+        const char* Case;
+        std::function<void(Overlays&)> Open;
+        std::function<void(Overlays&)> Leave;
+        const char* Late;
+    } cases[] = {
+        {"menu", [](Overlays& drawn) { drawn.Views->Menu.Show(); },
+            [](Overlays& drawn) { Tap(drawn.Stage, drawn.Loop, FindButton(drawn.Stage, "Close")->Owner()); },
+            "Close"},
+        {"game over", [](Overlays& drawn) { drawn.Views->GameOver.Show({}); },
+            [](Overlays& drawn) { drawn.Views->GameOver.Hide(); }, "Share"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        Overlays drawn(Sizes[1], Won());
+        c.Open(drawn);
+        drawn.Loop.RunFor(2s);
+        Button* late = FindButton(drawn.Stage, c.Late);
+        ASSERT_NE(late, nullptr);
+        int taps = 0;
+        auto counting = late->Clicked.Subscribe([&] { ++taps; });
+        c.Leave(drawn);
+        const int before = taps;
+        // A quick second tap, while the modal fades out: the button still shows, but is on its way.
+        drawn.Loop.RunFrames(2);
+        ASSERT_EQ(FindButton(drawn.Stage, c.Late), late) << "still there as it fades";
+        Tap(drawn.Stage, drawn.Loop, late->Owner());
+        EXPECT_EQ(taps, before);
+    }
 }

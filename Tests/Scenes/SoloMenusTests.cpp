@@ -1,28 +1,18 @@
-#include "Engine/Drawing/ITextMeasurer.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Graphics/CanvasGroup.h"
 #include "Engine/Graphics/Label.h"
-#include "Engine/Graphics/Panel.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Widgets/Button.h"
-#include "Platform/Graphics/ImageCodec.h"
-#include "Platform/Graphics/OffscreenCanvas.h"
-#include "Platform/Graphics/SdlRenderer.h"
+#include "Scenes/SceneTesting.h"
 #include "Scenes/Solo/SoloMenuScenes.h"
 #include "Scenes/Theme/Theme.h"
 #include "Solo/SoloFixture.h"
 #include "Solo/UI/SoloBridge.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <fmt/format.h>
-#include <fstream>
 #include <functional>
-#include <glm/common.hpp>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <optional>
-#include <tuple>
-#include <variant>
 
 namespace Kavelo {
 namespace {
@@ -30,27 +20,10 @@ namespace {
 using namespace Testing;
 using namespace std::chrono_literals;
 
-struct ScreenSize {
-    int Width;
-    int Height;
-    /// Pixels from the top left: a status bar, a notch or a home bar take the rest.
-    Rect Safe;
-};
-
-const ScreenSize Sizes[] = {
-    {360, 640, {0, 24, 360, 600}},
-    {428, 926, {0, 47, 428, 845}},
-    {768, 1024, {0, 24, 768, 980}},
-    {1024, 768, {0, 24, 1024, 724}},
-};
-
 /// The solo menus on a real renderer at one screen size, with the edition's services injected.
 struct Menus {
-    explicit Menus(const ScreenSize& size)
-        : Target(size.Width, size.Height), Renderer(Target.Canvas()), Measurer(Target.Canvas()),
-          Images(Target.Canvas()), Stage(Services.Test.Loop, {Renderer, Measurer, &Images})
+    explicit Menus(const ScreenSize& size) : Offscreen(Services.Test.Loop, size)
     {
-        Stage.SetScreen({{float(size.Width), float(size.Height)}, size.Safe});
         Stage.LoadScene("SoloGame", [this](Node& root) { Views.emplace(BuildSoloMenus(root)); });
         auto& s = Services;
         Views->MainMenu.SetDependencies(s.GameSettings, s.SoloSettings);
@@ -69,176 +42,27 @@ struct Menus {
     Node& Page(const char* name) const { return *Views->MenuScreen.Find(name); }
 
     /// The buttons that a tap would reach now, by their first text.
-    Button* FindButton(const std::string& label)
-    {
-        for (Button* button : Stage.Canvas().GetComponentsInChildren<Button>()) {
-            auto labels = button->Owner().GetComponentsInChildren<Label>();
-            if (!labels.empty() && labels.front()->Text() == label)
-                return button;
-        }
-        return nullptr;
-    }
+    Button* FindButton(const std::string& label) { return Testing::FindButton(Stage, label); }
 
     /// A finger down and up on the middle of the control, a frame each.
     void Tap(const std::string& label)
     {
         Button* button = FindButton(label);
         ASSERT_NE(button, nullptr) << label;
-        const Node& node = button->Owner();
-        const Vec2 at = Stage.CanvasToScreen(node.LocalToWorld(node.LocalRect().Center()));
-        for (auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
-            Stage.Input().Push(PointerEvent {phase, 0, at});
-            Services.Test.RunFrames(1);
-        }
+        Testing::Tap(Stage, Services.Test, button->Owner());
     }
 
-    void Draw()
-    {
-        Frame = Stage.BuildDrawList();
-        Renderer.Render(Frame);
-    }
+    void Draw() { Offscreen.Draw(); }
 
     SoloFixture Services;
-    OffscreenCanvas Target;
-    SdlRenderer Renderer;
-    SdlTextMeasurer Measurer;
-    SdlImageSizes Images;
-    Kavelo::Stage Stage;
+    OffscreenStage Offscreen;
+    Kavelo::Stage& Stage = Offscreen.Stage;
     std::optional<SoloMenuViews> Views;
-    DrawList Frame;
 };
-
-Rect WorldRect(const Node& node)
-{
-    Rect local = node.LocalRect();
-    Vec2 a = node.LocalToWorld(local.Min());
-    Vec2 b = node.LocalToWorld(local.Max());
-    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
-}
-
-bool Inside(const Rect& inner, const Rect& outer, float slack = 0.5f)
-{
-    return inner.X >= outer.X - slack && inner.Y >= outer.Y - slack &&
-        inner.X + inner.Width <= outer.X + outer.Width + slack &&
-        inner.Y + inner.Height <= outer.Y + outer.Height + slack;
-}
-
-std::string Describe(const Rect& rect)
-{
-    return fmt::format("({}, {} {}x{})", rect.X, rect.Y, rect.Width, rect.Height);
-}
-
-/// How much of a graphic shows through the groups above it.
-float ShownAlpha(const Graphic& graphic)
-{
-    float alpha = graphic.Alpha();
-    for (const Node* node = &graphic.Owner(); node; node = node->Parent())
-        if (auto group = node->GetComponent<CanvasGroup>())
-            alpha *= group->Alpha();
-    return alpha;
-}
-
-/// Where the letters of a label stand in canvas space.
-Rect Ink(const Label& label, ITextMeasurer& measurer)
-{
-    const LabelStyle& style = label.GetStyle();
-    float widest = 0;
-    const auto lines = label.Lines();
-    for (const std::string& line : lines)
-        widest = std::max(widest, measurer.Width(line, style.Font, style.Size));
-    Rect box = label.Owner().LocalRect();
-    float x = style.Align == TextAlign::Left ? box.X
-        : style.Align == TextAlign::Right    ? box.X + box.Width - widest
-                                             : box.Center().x - widest / 2;
-    float height = style.Size * float(lines.size());
-    Vec2 a = label.Owner().LocalToWorld({x, box.Center().y - height / 2});
-    Vec2 b = label.Owner().LocalToWorld({x + widest, box.Center().y + height / 2});
-    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
-}
-
-/// The modal that a node stands on, or null for the page below every modal: a modal dims the whole
-/// screen, so what is under it may lie under its texts.
-const Node* LayerOf(const Node& node, const Vec2 canvas)
-{
-    for (const Node* at = &node; at; at = at->Parent())
-        if (at->GetComponent<Panel>() && at->GetComponent<CanvasGroup>() && at->Size() == canvas)
-            return at;
-    return nullptr;
-}
 
 /// Every text that shows is whole, stays in the panel that holds it, touches no other text of its
 /// layer and can be read.
-void ExpectTextsWholeAndInTheirPanels(Menus& menus)
-{
-    std::vector<std::tuple<std::string, Rect, const Node*>> inks;
-    for (const Label* label : menus.Stage.Canvas().GetComponentsInChildren<Label>()) {
-        const auto lines = label->Lines();
-        if (lines.empty() || ShownAlpha(*label) <= 0)
-            continue;
-        for (const auto& line : lines)
-            EXPECT_FALSE(line.ends_with("\xE2\x80\xA6")) << label->Text() << " is cut short";
-        const Rect ink = Ink(*label, menus.Measurer);
-        const Rect box = WorldRect(label->Owner());
-        EXPECT_LE(ink.Width, box.Width + 0.5f) << label->Text() << " is wider than its box";
-        const Node* holder = label->Owner().Parent();
-        while (holder->Parent() && !holder->GetComponent<Panel>())
-            holder = holder->Parent();
-        EXPECT_TRUE(Inside(ink, WorldRect(*holder))) << label->Text() << " " << Describe(ink) << " leaves "
-                                                     << holder->Name() << " " << Describe(WorldRect(*holder));
-        const Node* layer = LayerOf(label->Owner(), menus.Stage.CanvasSize());
-        for (const auto& [other, otherInk, otherLayer] : inks)
-            if (otherLayer == layer) {
-                EXPECT_TRUE(ink.Intersect(otherInk).Empty()) << label->Text() << " overlaps " << other;
-            }
-        inks.emplace_back(label->Text(), ink, layer);
-        EXPECT_GE(label->GetStyle().Size * label->Owner().WorldScale().y, Theme::MinTextSize - 0.01f)
-            << label->Text() << " is too small to read";
-    }
-}
-
-/// Every control that a tap can reach is big enough for a finger.
-void ExpectTouchTargets(Menus& menus)
-{
-    int reachable = 0;
-    for (const Button* button : menus.Stage.Canvas().GetComponentsInChildren<Button>()) {
-        const Rect rect = WorldRect(button->Owner());
-        ++reachable;
-        EXPECT_GE(rect.Width, Theme::TouchTarget - 0.01f) << button->Owner().Name();
-        EXPECT_GE(rect.Height, Theme::TouchTarget - 0.01f) << button->Owner().Name();
-    }
-    EXPECT_GT(reachable, 0);
-}
-
-/// Only what covers the whole screen (the felt, the scrim) reaches beyond the safe area.
-void ExpectEverythingOnScreen(const Menus& menus, const ScreenSize& size)
-{
-    const Rect screen {0, 0, float(size.Width), float(size.Height)};
-    for (const DrawCommand& command : menus.Frame.Commands) {
-        const Rect bounds = std::visit(
-            [](const auto& c) {
-                if constexpr (requires { c.Bounds; })
-                    return c.Bounds;
-                else
-                    return Rect {};
-            },
-            command);
-        if (bounds.Empty() || bounds == screen)
-            continue;
-        EXPECT_TRUE(Inside(bounds, size.Safe, 1))
-            << "command " << command.index() << " at " << Describe(bounds);
-    }
-}
-
-void WritePng(Menus& menus, const std::string& name)
-{
-    const auto folder = std::filesystem::path(testing::TempDir()) / "kavelo-solo-menus";
-    std::filesystem::create_directories(folder);
-    const auto path = folder / (name + ".png");
-    const auto bytes = EncodePng(menus.Target.Pixels());
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    std::cout << "wrote " << path.string() << "\n";
-}
+const TextRules MenuTexts {.Skip = TextRules::Unseen::WithGroups, .Whole = true, .LayersMayOverlap = true};
 
 /// The screens that a player meets, each reached as a player reaches it.
 const struct {
@@ -262,15 +86,15 @@ TEST(SoloMenus, EveryPageAndModalHoldsAtEverySize)
 {
     for (const auto& screen : Screens)
         for (const ScreenSize& size : Sizes) {
-            SCOPED_TRACE(fmt::format("{} at {}x{}", screen.Name, size.Width, size.Height));
+            SCOPED_TRACE(fmt::format("{} at {}", screen.Name, SizeName(size)));
             Menus menus(size);
             screen.Open(menus);
             menus.Settle();
             menus.Draw();
-            WritePng(menus, fmt::format("{}-{}x{}", screen.Name, size.Width, size.Height));
-            ExpectTextsWholeAndInTheirPanels(menus);
-            ExpectTouchTargets(menus);
-            ExpectEverythingOnScreen(menus, size);
+            WritePng(menus.Offscreen, "kavelo-solo-menus", fmt::format("{}-{}", screen.Name, SizeName(size)));
+            ExpectTextsInTheirPanels(menus.Offscreen, MenuTexts);
+            ExpectTouchTargets(menus.Offscreen);
+            ExpectEverythingOnScreen(menus.Offscreen);
         }
 }
 
@@ -279,9 +103,7 @@ TEST(SoloMenus, AtRestNothingIsDrawnAgain)
     Menus menus(Sizes[1]);
     menus.Tap("Draw");
     menus.Settle();
-    const int drawn = menus.Stage.FramesRendered();
-    menus.Services.Test.RunFor(1s);
-    EXPECT_EQ(menus.Stage.FramesRendered(), drawn);
+    ExpectNothingRedrawn(menus.Stage, menus.Services.Test, 1s);
 }
 
 TEST(SoloMenus, TheOptionsPageFillsItselfInAsItsClipOpensIt)
@@ -384,6 +206,59 @@ TEST(SoloMenus, TheSettingsPageShowsTheStoredChoicesAndTheContinueModalItsGame)
     menus.Settle();
     EXPECT_EQ(menus.Services.Held(), "saved");
     EXPECT_FALSE(menus.Views->ContinueModal.IsOpen());
+}
+
+TEST(SoloMenus, APageOrModalOnItsWayOutTakesNoTaps)
+{
+    const struct {
+        const char* Case;
+        std::function<void(Menus&)> Open;
+        const char* Leave;
+        /// What a quick second tap aims at, still showing while it goes.
+        const char* Late;
+        /// Where the menu comes to rest.
+        const char* Rest;
+    } cases[] = {
+        {"the main page as the options come in", [](Menus&) {}, "Fives", "Rules", "OptionsIn"},
+        {"the main page as the options come in", [](Menus&) {}, "Fives", "Settings", "OptionsIn"},
+        {"the main page as the settings come in", [](Menus&) {}, "Settings", "Rules", "SettingsIn"},
+        {"the options page as it goes", [](Menus& m) { m.Tap("Block"); }, "Back", "Start", "Main"},
+        {"the exit modal as it closes", [](Menus& m) { m.Views->ExitModal.OpenModal(); }, "Keep playing",
+            "Exit", "Main"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{}: {} then {}", c.Case, c.Leave, c.Late));
+        Menus menus(Sizes[1]);
+        c.Open(menus);
+        menus.Settle();
+        Button* late = menus.FindButton(c.Late);
+        ASSERT_NE(late, nullptr);
+        int taps = 0;
+        auto counting = late->Clicked.Subscribe([&] { ++taps; });
+
+        menus.Tap(c.Leave);
+        menus.Services.Test.RunFrames(3);
+        ASSERT_EQ(menus.FindButton(c.Late), late) << "still showing as its page goes";
+        menus.Tap(c.Late);
+        menus.Settle();
+        EXPECT_EQ(taps, 0);
+        EXPECT_EQ(menus.MenuAnimator().CurrentState(), c.Rest);
+        EXPECT_FALSE(menus.Page("RulesModal").ActiveSelf()) << "the rules never open over another page";
+        EXPECT_FALSE(menus.Views->ExitModal.IsOpen());
+        EXPECT_NE(menus.Services.LoaderState(), "Loaded") << "no game starts";
+    }
+}
+
+TEST(SoloMenus, WhatAModalCoversTakesNoTaps)
+{
+    Menus menus(Sizes[1]);
+    menus.Tap("Rules");
+    menus.Settle();
+    // The cards of the main page stand under the rules' scrim.
+    menus.Tap("Fives");
+    menus.Settle();
+    EXPECT_EQ(menus.MenuAnimator().CurrentState(), "RulesIn");
+    EXPECT_FALSE(menus.Page("OptionsPage").ActiveSelf());
 }
 
 } // namespace

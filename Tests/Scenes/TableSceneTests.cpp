@@ -1,5 +1,4 @@
 #include "Engine/Animation/Animator.h"
-#include "Engine/Drawing/ITextMeasurer.h"
 #include "Engine/EngineFakes.h"
 #include "Engine/Graphics/Label.h"
 #include "Engine/Graphics/Panel.h"
@@ -11,9 +10,7 @@
 #include "Match/Blocs/CurrentMatch.h"
 #include "Match/Blocs/MatchBloc.h"
 #include "Messaging/LocalUser.h"
-#include "Platform/Graphics/ImageCodec.h"
-#include "Platform/Graphics/OffscreenCanvas.h"
-#include "Platform/Graphics/SdlRenderer.h"
+#include "Scenes/SceneTesting.h"
 #include "Scenes/Table/TableScene.h"
 #include "Scenes/Theme/Theme.h"
 #include "Services/Audio/AudioHaptics.h"
@@ -42,59 +39,15 @@
 #include "UI/Views/GameViewSetup.h"
 #include "UI/ViewsTesting.h"
 
-#include <filesystem>
 #include <fmt/format.h>
-#include <fstream>
-#include <glm/common.hpp>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <optional>
 #include <set>
-#include <variant>
 
 using namespace Kavelo;
 using namespace Kavelo::Testing;
 
 namespace {
-
-struct ScreenSize {
-    int Width;
-    int Height;
-    /// Pixels from the top left: a status bar, a notch or a home bar take the rest.
-    Rect Safe;
-};
-
-const ScreenSize Sizes[] = {
-    {360, 640, {0, 24, 360, 600}},
-    {428, 926, {0, 47, 428, 845}},
-    {768, 1024, {0, 24, 768, 980}},
-    {1024, 768, {0, 24, 1024, 724}},
-};
-
-std::string SizeName(const ScreenSize& size)
-{
-    return fmt::format("{}x{}", size.Width, size.Height);
-}
-
-Rect WorldRect(const Node& node)
-{
-    Rect local = node.LocalRect();
-    Vec2 a = node.LocalToWorld(local.Min());
-    Vec2 b = node.LocalToWorld(local.Max());
-    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
-}
-
-bool Inside(const Rect& inner, const Rect& outer, float slack = 0.5f)
-{
-    return inner.X >= outer.X - slack && inner.Y >= outer.Y - slack &&
-        inner.X + inner.Width <= outer.X + outer.Width + slack &&
-        inner.Y + inner.Height <= outer.Y + outer.Height + slack;
-}
-
-std::string Describe(const Rect& rect)
-{
-    return fmt::format("({}, {} {}x{})", rect.X, rect.Y, rect.Width, rect.Height);
-}
 
 /// The table built on a stage as the game scene builds it, with its directory filled.
 struct BuiltTable {
@@ -375,12 +328,9 @@ std::shared_ptr<const BlitzMatch> LongNamedBlitz()
 }
 
 struct Drawn {
-    Drawn(const ScreenSize& size, MatchRef match, int handSize, bool drawing)
-        : Target(size.Width, size.Height), Renderer(Target.Canvas()), Measurer(Target.Canvas()),
-          Images(Target.Canvas()), Stage(Loop.Loop, {Renderer, Measurer, &Images})
+    Drawn(const ScreenSize& size, MatchRef match, int handSize, bool drawing) : Offscreen(Loop.Loop, size)
     {
-        Stage.SetScreen({{float(size.Width), float(size.Height)}, size.Safe});
-        Table.emplace(Stage);
+        Table.emplace(Offscreen.Stage);
         Loop.RunFrames(1);
         Matches.PushEvent(std::make_shared<MatchBloc::LoadNewMatch>(match));
         TableViews& views = *Table->Views;
@@ -405,118 +355,32 @@ struct Drawn {
             ->SetBool("Show", true);
         // Long enough for every panel to ease in and settle.
         Loop.RunFor(Seconds(1));
-        Frame = Stage.BuildDrawList();
-        Renderer.Render(Frame);
+        Offscreen.Draw();
     }
 
     TestLoop Loop;
-    OffscreenCanvas Target;
-    SdlRenderer Renderer;
-    SdlTextMeasurer Measurer;
-    SdlImageSizes Images;
-    Kavelo::Stage Stage;
+    OffscreenStage Offscreen;
     LocalUser User;
     FakeAvatars Avatars;
     MatchBloc Matches;
     CurrentMatch Current {User, Matches};
     std::optional<BuiltTable> Table;
-    DrawList Frame;
 };
 
-/// Where the letters of a label stand in canvas space.
-Rect Ink(const Label& label, ITextMeasurer& measurer)
-{
-    const LabelStyle& style = label.GetStyle();
-    float widest = 0;
-    const auto lines = label.Lines();
-    for (const std::string& line : lines)
-        widest = std::max(widest, measurer.Width(line, style.Font, style.Size));
-    Rect box = label.Owner().LocalRect();
-    float x = style.Align == TextAlign::Left ? box.X
-        : style.Align == TextAlign::Right    ? box.X + box.Width - widest
-                                             : box.Center().x - widest / 2;
-    float height = style.Size * float(lines.size());
-    Vec2 a = label.Owner().LocalToWorld({x, box.Center().y - height / 2});
-    Vec2 b = label.Owner().LocalToWorld({x + widest, box.Center().y + height / 2});
-    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
-}
-
-/// Every text fits its box and its panel, touches no other text and is large enough to read.
-void ExpectTextsInTheirPanels(Drawn& drawn)
-{
-    std::vector<std::pair<std::string, Rect>> inks;
-    for (const Label* label : drawn.Stage.Canvas().GetComponentsInChildren<Label>()) {
-        if (label->Lines().empty() || label->Alpha() <= 0)
-            continue;
-        const Rect ink = Ink(*label, drawn.Measurer);
-        EXPECT_LE(ink.Width, WorldRect(label->Owner()).Width + 0.5f)
-            << label->Text() << " is wider than its box";
-        const Node* holder = label->Owner().Parent();
-        while (holder->Parent() && !holder->GetComponent<Panel>())
-            holder = holder->Parent();
-        EXPECT_TRUE(Inside(ink, WorldRect(*holder)))
-            << label->Text() << " " << Describe(ink) << " leaves " << holder->Name();
-        for (const auto& [other, otherInk] : inks)
-            EXPECT_TRUE(ink.Intersect(otherInk).Empty()) << label->Text() << " overlaps " << other;
-        inks.emplace_back(label->Text(), ink);
-        EXPECT_GE(label->GetStyle().Size * label->Owner().WorldScale().y, Theme::MinTextSize - 0.01f)
-            << label->Text() << " is too small to read";
-    }
-}
-
-void ExpectTouchTargets(Drawn& drawn)
-{
-    for (const Button* button : drawn.Stage.Canvas().GetComponentsInChildren<Button>()) {
-        const Rect rect = WorldRect(button->Owner());
-        EXPECT_GE(rect.Width, Theme::TouchTarget - 0.01f) << button->Owner().Name();
-        EXPECT_GE(rect.Height, Theme::TouchTarget - 0.01f) << button->Owner().Name();
-    }
-}
-
-/// Only what covers the whole screen (the felt) reaches beyond the safe area.
-void ExpectEverythingOnScreen(const Drawn& drawn, const ScreenSize& size)
-{
-    const Rect screen {0, 0, float(size.Width), float(size.Height)};
-    for (const DrawCommand& command : drawn.Frame.Commands) {
-        const Rect bounds = std::visit(
-            [](const auto& c) {
-                if constexpr (requires { c.Bounds; })
-                    return c.Bounds;
-                else
-                    return Rect {};
-            },
-            command);
-        if (bounds.Empty() || bounds == screen)
-            continue;
-        EXPECT_TRUE(Inside(bounds, size.Safe, 1))
-            << "command " << command.index() << " at " << Describe(bounds);
-    }
-}
-
-void WritePng(Drawn& drawn, const std::string& name)
-{
-    const auto folder = std::filesystem::path(testing::TempDir()) / "kavelo-gallery";
-    std::filesystem::create_directories(folder);
-    const auto path = folder / (name + ".png");
-    const auto bytes = EncodePng(drawn.Target.Pixels());
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    std::cout << "wrote " << path.string() << "\n";
-}
+/// A text on the table may be faded out by its own look; a long name is cut short with an ellipsis.
+const TextRules TableTexts {.Skip = TextRules::Unseen::OwnAlpha};
 
 TEST(TableScene, AGameInPlayHoldsAtEverySize)
 {
     for (const ScreenSize& size : Sizes) {
         SCOPED_TRACE(SizeName(size));
         Drawn drawn(size, Computer(), 6, false);
-        WritePng(drawn, "Table-" + SizeName(size));
-        ExpectTextsInTheirPanels(drawn);
-        ExpectTouchTargets(drawn);
-        ExpectEverythingOnScreen(drawn, size);
+        WritePng(drawn.Offscreen, "kavelo-gallery", "Table-" + SizeName(size));
+        ExpectTextsInTheirPanels(drawn.Offscreen, TableTexts);
+        ExpectTouchTargets(drawn.Offscreen);
+        ExpectEverythingOnScreen(drawn.Offscreen);
         // A table at rest draws nothing.
-        const int rendered = drawn.Stage.FramesRendered();
-        drawn.Loop.RunFor(Seconds(0.5));
-        EXPECT_EQ(drawn.Stage.FramesRendered(), rendered);
+        ExpectNothingRedrawn(drawn.Offscreen.Stage, drawn.Loop, Seconds(0.5));
         const TableViews& views = *drawn.Table->Views;
         EXPECT_EQ(views.PlayerUIManager.Opponent().Name(), "Apprentice");
         EXPECT_FALSE(views.ChatButton.IsChatVisible()) << "no chat against the computer";
@@ -528,10 +392,10 @@ TEST(TableScene, DrawingFromTheBoneyardInABlitzMatchHoldsAtEverySize)
     for (const ScreenSize& size : Sizes) {
         SCOPED_TRACE(SizeName(size));
         Drawn drawn(size, LongNamedBlitz(), 14, true);
-        WritePng(drawn, "TableDrawing-" + SizeName(size));
-        ExpectTextsInTheirPanels(drawn);
-        ExpectTouchTargets(drawn);
-        ExpectEverythingOnScreen(drawn, size);
+        WritePng(drawn.Offscreen, "kavelo-gallery", "TableDrawing-" + SizeName(size));
+        ExpectTextsInTheirPanels(drawn.Offscreen, TableTexts);
+        ExpectTouchTargets(drawn.Offscreen);
+        ExpectEverythingOnScreen(drawn.Offscreen);
         const TableViews& views = *drawn.Table->Views;
         EXPECT_TRUE(views.ChatButton.IsChatVisible());
         EXPECT_TRUE(drawn.Table->Refs.BoneyardView()->IsShowing());

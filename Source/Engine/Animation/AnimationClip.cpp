@@ -82,6 +82,10 @@ void AnimationClip::Apply(Node& root, double time) const
         case AnimatedProperty::Active:
             node->SetActive(As<bool>(value, node->ActiveSelf()));
             break;
+        case AnimatedProperty::Interactable:
+            if (auto group = node->GetComponent<CanvasGroup>())
+                group->SetInteractable(As<bool>(value, group->Interactable()));
+            break;
         }
     }
 }

@@ -19,6 +19,8 @@ enum class AnimatedProperty {
     Rotation,
     Color, ///< the colour of the node's first graphic
     Active, ///< whether the node is active; keys hold, they are not blended
+    Interactable, ///< whether the controls below the node's canvas group answer; keys hold, they are not
+                  ///< blended
 };
 
 using KeyValue = std::variant<float, Vec2, Kavelo::Color, bool>;

@@ -1,7 +1,6 @@
-#include "Engine/Animation/AnimationClip.h"
-#include "Engine/Tweens/ValueTween.h"
 #include "Scenes/Solo/SoloMenuParts.h"
 #include "Scenes/Theme/Theme.h"
+#include "Scenes/Widgets/Clips.h"
 #include "Solo/UI/SoloButton.h"
 #include "Solo/UI/SoloMainMenu.h"
 
@@ -9,11 +8,9 @@ namespace Kavelo::SoloScene {
 
 namespace {
 
+using namespace Clips;
 using Test = AnimatorCondition::Test;
-using ClipPtr = std::shared_ptr<const AnimationClip>;
 
-/// Enough points for a curve of a third of a second to read as smooth at sixty frames.
-constexpr int EaseSteps = 8;
 /// How far a page slides as it comes in or goes.
 constexpr float PageSlide = 160;
 /// How long a choice takes to turn gold or plain again.
@@ -21,34 +18,7 @@ constexpr double ChoiceDuration = 0.15;
 /// How long a tapped card stays lit.
 constexpr double TapDuration = 0.25;
 
-const Vec2 EnterScale {Theme::PanelEnterScale, Theme::PanelEnterScale};
-const Vec2 FullScale {1, 1};
 const Vec2 Placed {0, 0};
-
-AnimationTrack Track(std::string path, AnimatedProperty property, std::vector<Keyframe> keys)
-{
-    return {std::move(path), property, std::move(keys)};
-}
-
-AnimationTrack ActiveTrack(std::string path, std::vector<std::pair<double, bool>> keys)
-{
-    std::vector<Keyframe> frames;
-    for (const auto& [time, active] : keys)
-        frames.push_back({time, active});
-    return Track(std::move(path), AnimatedProperty::Active, std::move(frames));
-}
-
-AnimationTrack Still(std::string path, AnimatedProperty property, KeyValue value)
-{
-    return Track(std::move(path), property, {{0, value}});
-}
-
-ClipPtr Clip(std::string name, double length, std::vector<AnimationTrack> tracks,
-    std::vector<AnimationEvent> events = {})
-{
-    return std::make_shared<const AnimationClip>(
-        AnimationClip {std::move(name), length, false, std::move(tracks), std::move(events)});
-}
 
 /// The main page at rest with every other page put away.
 ClipPtr MainPose(std::string name)
@@ -56,6 +26,7 @@ ClipPtr MainPose(std::string name)
     return Clip(std::move(name), 0,
         {
             ActiveTrack(MainPagePath, {{0, true}}),
+            Answers(MainPagePath, true),
             Still(MainPagePath, AnimatedProperty::Alpha, 1.0f),
             Still(MainPagePath, AnimatedProperty::Position, Placed),
             ActiveTrack(OptionsPagePath, {{0, false}}),
@@ -64,17 +35,20 @@ ClipPtr MainPose(std::string name)
         });
 }
 
-/// A page coming in from the right over the main page, which slides away to the left.
+/// A page coming in from the right over the main page, which slides away to the left and whose
+/// controls stop answering: a quick second tap must not open another page over this one.
 ClipPtr PageIn(std::string name, const std::string& page, std::vector<AnimationEvent> events = {})
 {
     const double in = Theme::PanelDuration;
     return Clip(std::move(name), in,
         {
             ActiveTrack(page, {{0, true}}),
+            Answers(page, true),
             Track(page, AnimatedProperty::Alpha, Eased(0, in, 0.0f, 1.0f, Ease::OutCubic)),
             Track(
                 page, AnimatedProperty::Position, Eased(0, in, Vec2 {PageSlide, 0}, Placed, Ease::OutCubic)),
             ActiveTrack(MainPagePath, {{0, true}, {in, false}}),
+            Answers(MainPagePath, false),
             Track(MainPagePath, AnimatedProperty::Alpha, Eased(0, in, 1.0f, 0.0f, Ease::OutCubic)),
             Track(MainPagePath, AnimatedProperty::Position,
                 Eased(0, in, Placed, Vec2 {-PageSlide, 0}, Ease::OutCubic)),
@@ -82,42 +56,23 @@ ClipPtr PageIn(std::string name, const std::string& page, std::vector<AnimationE
         std::move(events));
 }
 
-/// The same backwards: the page leaves to the right and the main page comes back.
+/// The same backwards: the page leaves to the right, its controls no longer answering, and the main
+/// page comes back.
 ClipPtr PageOut(std::string name, const std::string& page)
 {
     const double out = Theme::BannerDuration;
     return Clip(std::move(name), out,
         {
             ActiveTrack(page, {{0, true}, {out, false}}),
+            Answers(page, false),
             Track(page, AnimatedProperty::Alpha, Eased(0, out, 1.0f, 0.0f, Ease::InOutCubic)),
             Track(page, AnimatedProperty::Position,
                 Eased(0, out, Placed, Vec2 {PageSlide, 0}, Ease::InOutCubic)),
             ActiveTrack(MainPagePath, {{0, true}}),
+            Answers(MainPagePath, true),
             Track(MainPagePath, AnimatedProperty::Alpha, Eased(0, out, 0.0f, 1.0f, Ease::InOutCubic)),
             Track(MainPagePath, AnimatedProperty::Position,
                 Eased(0, out, Vec2 {-PageSlide, 0}, Placed, Ease::InOutCubic)),
-        });
-}
-
-ClipPtr ModalIn(std::string name, const std::string& panel, const std::string& card)
-{
-    const double in = Theme::PanelDuration;
-    return Clip(std::move(name), in,
-        {
-            ActiveTrack(panel, {{0, true}}),
-            Track(panel, AnimatedProperty::Alpha, Eased(0, in, 0.0f, 1.0f, Ease::OutCubic)),
-            Track(card, AnimatedProperty::Scale, Eased(0, in, EnterScale, FullScale, Ease::OutBack)),
-        });
-}
-
-ClipPtr ModalOut(std::string name, const std::string& panel, const std::string& card)
-{
-    const double out = Theme::BannerDuration;
-    return Clip(std::move(name), out,
-        {
-            ActiveTrack(panel, {{0, true}, {out, false}}),
-            Track(panel, AnimatedProperty::Alpha, Eased(0, out, 1.0f, 0.0f, Ease::InCubic)),
-            Track(card, AnimatedProperty::Scale, Eased(0, out, FullScale, EnterScale, Ease::InCubic)),
         });
 }
 
@@ -136,20 +91,6 @@ void AddOpenable(
 }
 
 } // namespace
-
-template <typename T>
-std::vector<Keyframe> Eased(double start, double duration, T from, T to, Ease ease)
-{
-    std::vector<Keyframe> keys;
-    for (int step = 0; step <= EaseSteps; ++step) {
-        const float t = float(step) / EaseSteps;
-        keys.push_back({start + duration * t, Interpolate(from, to, Evaluate(ease, t))});
-    }
-    return keys;
-}
-
-template std::vector<Keyframe> Eased<float>(double, double, float, float, Ease);
-template std::vector<Keyframe> Eased<Vec2>(double, double, Vec2, Vec2, Ease);
 
 std::shared_ptr<const AnimatorController> MenuController()
 {
@@ -173,26 +114,18 @@ std::shared_ptr<const AnimatorController> MenuController()
     AddOpenable(*controller, SoloMainMenu::SettingsKey, "Settings", PageIn("SettingsIn", SettingsPagePath),
         PageOut("SettingsOut", SettingsPagePath));
     AddOpenable(*controller, SoloMainMenu::IsRulesOpenKey, "Rules",
-        ModalIn("RulesIn", RulesPath, RulesCardPath), ModalOut("RulesOut", RulesPath, RulesCardPath));
+        PanelIn("RulesIn", RulesPath, RulesCardPath), PanelOut("RulesOut", RulesPath, RulesCardPath));
     return controller;
 }
 
 std::shared_ptr<const AnimatorController> ModalController(const std::string& openKey)
 {
-    auto controller = std::make_shared<AnimatorController>();
-    controller->Parameters = {{openKey, ParameterType::Bool}};
-    controller->States = {
-        {"Closed", Clip("Closed", 0, {ActiveTrack(PanelPath, {{0, false}})})},
-        {"Opening", ModalIn("Opening", PanelPath, PanelCardPath)},
-        {"Closing", ModalOut("Closing", PanelPath, PanelCardPath)},
-    };
-    controller->Transitions = {
-        {"Closed", "Opening", {{openKey, Test::If}}, {}},
-        {"Opening", "Closing", {{openKey, Test::IfNot}}, {}},
-        {"Closing", "Opening", {{openKey, Test::If}}, {}},
-        {"Closing", "Closed", {}, 1.0},
-    };
-    return controller;
+    return OnOff(openKey,
+        {
+            .Off = {"Closed", HiddenPose("Closed", {PanelPath})},
+            .On = {"Opening", PanelIn("Opening", PanelPath, PanelCardPath)},
+            .TurningOff = {"Closing", PanelOut("Closing", PanelPath, PanelCardPath)},
+        });
 }
 
 std::shared_ptr<const AnimatorController> ChoiceController()
@@ -217,16 +150,8 @@ std::shared_ptr<const AnimatorController> ChoiceController()
             ActiveTrack(ChoiceTextPath, {{0, true}}),
             Track(ChoiceTextPath, AnimatedProperty::Alpha, Eased(0, at, 0.0f, 1.0f, Ease::OutCubic)),
         });
-    auto controller = std::make_shared<AnimatorController>();
-    controller->Parameters = {{selected, ParameterType::Bool}};
-    controller->States = {{"Plain", plain}, {"Chosen", choosing}, {"Unchoosing", unchoosing}};
-    controller->Transitions = {
-        {"Plain", "Chosen", {{selected, Test::If}}, {}},
-        {"Chosen", "Unchoosing", {{selected, Test::IfNot}}, {}},
-        {"Unchoosing", "Chosen", {{selected, Test::If}}, {}},
-        {"Unchoosing", "Plain", {}, 1.0},
-    };
-    return controller;
+    return OnOff(selected,
+        {.Off = {"Plain", plain}, .On = {"Chosen", choosing}, .TurningOff = {"Unchoosing", unchoosing}});
 }
 
 std::shared_ptr<const AnimatorController> TapController()

@@ -10,7 +10,6 @@
 #include "Scenes/Widgets/Card.h"
 #include "Scenes/Widgets/Flow.h"
 #include "Scenes/Widgets/MenuCard.h"
-#include "Scenes/Widgets/Screen.h"
 #include "Scenes/Widgets/Text.h"
 #include "Solo/SoloLinker.h"
 #include "Solo/UI/SoloGameOptionsMenu.h"
@@ -241,8 +240,8 @@ RulesModal BuildRulesModal(Node& menu)
     Node& rules = menu.CreateChild(RulesPath);
     rules.Stretch();
     rules.AddComponent<CanvasGroup>();
+    // The scrim takes the taps beside the card, so that nothing below answers them.
     rules.AddComponent<Panel>(Theme::Scrim);
-    Node& content = SafeContent(rules);
     const float inside = CardInside();
     const float third = Share(inside, 3);
 
@@ -275,8 +274,7 @@ RulesModal BuildRulesModal(Node& menu)
             std::move(texts),
             Paragraph(menu, EveryGame, inside, Quiet),
         });
-    Node& holder = Mount(content, Box("Holder", card->Size()));
-    Mount(holder, card);
+    HoldCard(rules, card);
     rules.SetActive(false);
     return modal;
 }
@@ -293,7 +291,7 @@ Modal BuildModal(
             button, i == 0 ? PrimaryButton(buttons[i], {}, inside) : QuietButton(buttons[i], {}, inside)));
         modal.Buttons.push_back(button);
     }
-    ModalPanel(node,
+    HoldCard(ModalPanel(node, true),
         Card({.Gap = Theme::Gap},
             {
                 Text(title, Theme::Title, inside),

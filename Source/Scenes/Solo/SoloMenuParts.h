@@ -1,11 +1,9 @@
 #pragma once
 
 #include "Engine/Animation/AnimatorController.h"
-#include "Engine/Tweens/Ease.h"
-#include "Scenes/Widgets/Widget.h"
+#include "Scenes/Widgets/Card.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +26,7 @@ inline constexpr const char* SettingsPagePath = "SettingsPage";
 inline constexpr const char* RulesPath = "RulesModal";
 /// Below a modal's node: the part that dims what is behind and holds the card, and the card itself,
 /// which grows into place as the panel fades in.
-inline constexpr const char* PanelPath = "Panel";
+inline constexpr const char* PanelPath = ModalPanelName;
 inline constexpr const char* PanelCardPath = "Panel/SafeArea/Content/Holder/Card";
 inline constexpr const char* RulesCardPath = "RulesModal/SafeArea/Content/Holder/Card";
 /// Below a choice: its plain caption, and the gold mark that covers it while it is chosen.
@@ -38,11 +36,6 @@ inline constexpr const char* ChoiceMarkPath = "Chosen";
 inline constexpr const char* CardFacePath = "Face";
 
 // ---- Clips ----
-
-/// Keys of a value eased from one to another between two times, close enough together that the
-/// clip's straight lines follow the curve.
-template <typename T>
-std::vector<Keyframe> Eased(double start, double duration, T from, T to, Ease ease);
 
 /// The main menu's pages: one at a time, each sliding and fading in over the last; the rules open
 /// over the main page. "Default" puts the first page back at once.
@@ -63,9 +56,6 @@ Widget Choice(const std::string& text, float width);
 bool ChoicesFit(Node& root, const std::vector<std::string>& texts, float width);
 /// A page that fills the screen and fades: its content stands inside the safe area.
 Node& Page(Node& parent, const std::string& name);
-/// A modal over whatever is below: the table or the menu is dimmed and takes no taps. The card is
-/// mounted in a holder, so that the card's own scale is free for the clips.
-Node& ModalPanel(Node& modal, Widget card);
 /// Text wrapped over as many lines as it needs at the width, measured with the real font when the
 /// stage has one.
 Widget Paragraph(Node& root, const std::string& text, float width, const LabelStyle& style);
@@ -73,8 +63,6 @@ Widget Paragraph(Node& root, const std::string& text, float width, const LabelSt
 Widget StackOf(float gap, std::vector<Widget> children);
 /// The node's button, which a widget function put there.
 Button& ButtonOf(Node& node);
-/// Runs the action when the button is clicked, for as long as the button lives.
-void Bind(Button& button, std::function<void()> action);
 /// Hands the built node back, so that the scene can wire it once it is in place.
 Widget Keep(Node*& slot, Widget widget);
 

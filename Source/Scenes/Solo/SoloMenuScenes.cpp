@@ -2,13 +2,12 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Graphics/Label.h"
-#include "Engine/Graphics/Panel.h"
-#include "Engine/Scene/Stage.h"
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/Slider.h"
 #include "Scenes/Solo/SoloMenuParts.h"
 #include "Scenes/Theme/Theme.h"
 #include "Scenes/Widgets/Handlers.h"
+#include "Scenes/Widgets/Screen.h"
 #include "Solo/SoloLinker.h"
 #include "Solo/UI/ButtonAnimTrigger.h"
 #include "Solo/UI/ContinueGameModal.h"
@@ -28,19 +27,6 @@ namespace {
 
 /// Where the main menu opens the multiplayer invitation from, for the link and the analytics.
 constexpr const char* MainMenuSource = "MainMenu";
-
-/// The felt of the menu's screen, which hides the table below it.
-void Felt(Node& screen)
-{
-    if (auto stage = screen.GetStage(); stage &&
-        !(stage->Scaler().ReferenceSize == Theme::Scaler.ReferenceSize &&
-            stage->Scaler().Match == Theme::Scaler.Match))
-        stage->SetScaler(Theme::Scaler);
-    Node& felt = screen.CreateChild("Felt");
-    felt.Stretch();
-    felt.AddComponent<Panel>(Theme::FeltCentre)
-        .SetRadialGradient(Theme::FeltEdge, {Theme::FeltLightX, 1 - Theme::FeltLightY});
-}
 
 Node& ModalNode(Node& parent, const std::string& name, const std::string& openKey)
 {
@@ -135,6 +121,7 @@ SoloMenuViews BuildSoloMenus(Node& root)
     // The menu's screen covers the table while no match is loaded.
     Node& screen = root.CreateChild("SoloMenu");
     screen.Stretch();
+    // The felt hides the table below.
     Felt(screen);
     auto& menuAnimator = screen.AddComponent<Animator>(MenuController());
     const MainPage mainPage = BuildMainPage(screen);
@@ -143,7 +130,7 @@ SoloMenuViews BuildSoloMenus(Node& root)
     const RulesModal rules = BuildRulesModal(screen);
 
     Node& continueNode = ModalNode(screen, "ContinueModal", GenericModal::IsOpenKey);
-    const Modal continuePanel = BuildModal(continueNode, "Game in progress",
+    const SoloScene::Modal continuePanel = BuildModal(continueNode, "Game in progress",
         "Pick up your last game where you left it, or put it away and start a new one.",
         {"Continue", "New game"});
 
@@ -152,11 +139,11 @@ SoloMenuViews BuildSoloMenus(Node& root)
     std::vector<std::string> exitButtons = {"Keep playing", "Exit"};
     if (SoloLinker::HasMultiplayerLink())
         exitButtons.push_back("Play online");
-    const Modal exitPanel = BuildModal(exitNode, "Leave this game?",
+    const SoloScene::Modal exitPanel = BuildModal(exitNode, "Leave this game?",
         "Your game is saved: continue it from the menu whenever you like.", exitButtons);
 
     Node& bridgeNode = ModalNode(root, "Bridge", SoloBridge::IsBridgeOpenKey);
-    const Modal bridgePanel = BuildModal(bridgeNode, "Play online",
+    const SoloScene::Modal bridgePanel = BuildModal(bridgeNode, "Play online",
         "Take on friends and players everywhere in the multiplayer app.", {"Get the app", "Not now"});
     // Rating needs a store, which this edition has not: the prompt stays without a control.
     root.CreateChild("RatePrompt").AddComponent<RatePromptModal>();

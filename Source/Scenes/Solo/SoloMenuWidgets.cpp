@@ -10,7 +10,6 @@
 #include "Engine/Widgets/Button.h"
 #include "Scenes/Solo/SoloMenuParts.h"
 #include "Scenes/Theme/Theme.h"
-#include "Scenes/Widgets/Handlers.h"
 #include "Scenes/Widgets/Screen.h"
 #include "Scenes/Widgets/Text.h"
 
@@ -84,20 +83,6 @@ Node& Page(Node& parent, const std::string& name)
     return SafeContent(page);
 }
 
-Node& ModalPanel(Node& modal, Widget card)
-{
-    Node& panel = modal.CreateChild(PanelPath);
-    panel.Stretch();
-    panel.AddComponent<CanvasGroup>();
-    // The scrim takes the taps beside the card, so that nothing below answers them.
-    panel.AddComponent<Panel>(Theme::Scrim);
-    Node& content = SafeContent(panel);
-    Node& holder = Mount(content, Box("Holder", card->Size()));
-    Mount(holder, card);
-    panel.SetActive(false);
-    return panel;
-}
-
 Widget Paragraph(Node& root, const std::string& text, float width, const LabelStyle& base)
 {
     LabelStyle style = base;
@@ -138,11 +123,6 @@ Widget StackOf(float gap, std::vector<Widget> children)
 Button& ButtonOf(Node& node)
 {
     return *node.GetComponent<Button>();
-}
-
-void Bind(Button& button, std::function<void()> action)
-{
-    HandlersOf(button.Owner()).Add(button.Clicked.Subscribe(std::move(action)));
 }
 
 Widget Keep(Node*& slot, Widget widget)

@@ -145,7 +145,7 @@ GameOverBuilt BuildGameOver(Node& layer)
 {
     Node& view = layer.CreateChild("GameOver");
     view.Stretch();
-    Node& panel = OverlayPanel(view, true);
+    Node& panel = ModalPanel(view, true);
     // The table stays in reach beneath: the navigation bar's back and menu buttons lead away from a
     // finished match.
     panel.GetComponent<Panel>()->SetRaycastTarget(false);
@@ -156,7 +156,7 @@ GameOverBuilt BuildGameOver(Node& layer)
     status->SetSize({CardInside, LineHeight(StatusStyle) * StatusLines});
     Widget players = Row({.Gap = Theme::Gap * 3}, {PlayerColumn("Player"), PlayerColumn("Opponent")});
     players->SetName("Players");
-    Node& card = PlaceCard(panel,
+    Node& card = HoldCard(panel,
         Card({.Gap = Theme::Gap, .Align = LayoutGroup::Cross::Center, .Across = Theme::ContentWidth},
             {
                 std::move(status),

@@ -12,9 +12,11 @@
 #include "Engine/Tweens/PropertyTweens.h"
 #include "Engine/Widgets/Button.h"
 #include "Models/MatchEnums.h"
-#include "Scenes/Table/TableClips.h"
 #include "Scenes/Table/TableLook.h"
+#include "Scenes/Widgets/AnimatorFollower.h"
 #include "Scenes/Widgets/Buttons.h"
+#include "Scenes/Widgets/Clips.h"
+#include "Scenes/Widgets/Placement.h"
 #include "Scenes/Widgets/StatPill.h"
 #include "Scenes/Widgets/Text.h"
 #include "UI/Helpers/MultipleText.h"
@@ -36,27 +38,6 @@ namespace Kavelo {
 namespace {
 
 using namespace TableLook;
-
-/// A node placed in its parent by its pivot at an anchor point.
-Node& Place(Node& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size)
-{
-    Node& node = parent.CreateChild(std::move(name));
-    node.SetAnchor(anchor);
-    node.SetPivot(pivot);
-    node.SetAnchoredPosition(position);
-    node.SetSizeDelta(size);
-    return node;
-}
-
-/// A node over its parent, inset on each side.
-Node& Inset(Node& parent, std::string name, float left, float bottom, float right, float top)
-{
-    Node& node = parent.CreateChild(std::move(name));
-    node.Stretch();
-    node.SetSizeDelta({-(left + right), -(bottom + top)});
-    node.SetAnchoredPosition({(left - right) / 2, (bottom - top) / 2});
-    return node;
-}
 
 Node& Circle(Node& parent, std::string name, float size, Color fill)
 {
@@ -121,7 +102,7 @@ MatchDescriptionView& BuildDescription(Node& row)
     content.AddComponent<TitleWithIcon>(title, bolt);
 
     auto& animator = view.AddComponent<Animator>(
-        TableClips::ShowHide(MatchDescriptionView::ShowKey, TableClips::Fade({.Content = "Content"})));
+        Clips::ShowHide(MatchDescriptionView::ShowKey, Clips::Fade({.Content = "Content"})));
     return view.AddComponent<MatchDescriptionView>(MatchDescriptionView::Parts {animator, bolt, title});
 }
 
@@ -230,7 +211,7 @@ std::shared_ptr<const AnimationClip> BannerClip(const BannerSpot& spot, bool fli
                 {end * 0.85, flies ? Vec2 {0.55f, 0.55f} : Vec2 {1, 1}}}},
         {spot.Name, P::Alpha, {{0, 0.0f}, {0.1, 1.0f}, {end * 0.8, 1.0f}, {end, 0.0f}}},
     };
-    return TableClips::Clip(spot.Name, end, std::move(tracks),
+    return Clips::Clip(spot.Name, end, std::move(tracks),
         {{half, PlayerUIManager::HalfwayEvent}, {end, PlayerUIManager::FinishedEvent}});
 }
 
@@ -248,9 +229,8 @@ std::shared_ptr<const AnimatorController> PlayersController()
         std::vector<AnimationTrack> idle;
         for (const auto& spot : Banners)
             idle.push_back({spot.Name, AnimatedProperty::Active, {{0, false}}});
-        made->States = {{"Idle", TableClips::Clip("Idle", 0, idle)},
-            {"ScorePlayer", BannerClip(Banners[0], true)}, {"ScoreOpponent", BannerClip(Banners[1], true)},
-            {"ScoreZero", BannerClip(Banners[2], false)}};
+        made->States = {{"Idle", Clips::Clip("Idle", 0, idle)}, {"ScorePlayer", BannerClip(Banners[0], true)},
+            {"ScoreOpponent", BannerClip(Banners[1], true)}, {"ScoreZero", BannerClip(Banners[2], false)}};
         // A banner plays to its end before the next one starts; a cancel stops it where it is.
         for (const char* state : {M::ScorePlayerKey, M::ScoreOpponentKey, M::ScoreZeroKey}) {
             made->Transitions.push_back({"Idle", state, {{state, Test::If}}, std::nullopt});
@@ -344,8 +324,8 @@ GameStatsView& BuildStats(Node& row)
     Node& boneyard = Mount(pills, StatPill("BONEYARD", "0"));
     pills.SetActive(false);
 
-    auto& animator = view.AddComponent<Animator>(TableClips::ShowHide(GameStatsView::ShowKey,
-        TableClips::Fade({.Content = "Pills", .Rise = {0, Theme::TinyGap}}),
+    auto& animator = view.AddComponent<Animator>(Clips::ShowHide(GameStatsView::ShowKey,
+        Clips::Fade({.Content = "Pills", .Rise = {0, Theme::TinyGap}}),
         {{GameStatsView::VariantKey, ParameterType::Int}}));
     // Block has no boneyard to count.
     view.AddComponent<AnimatorFollower>(animator).Follow(
@@ -368,8 +348,8 @@ NumberedBadge& BuildBadge(Node& button)
     counter.SetRaycastTarget(false);
     dot.SetActive(false);
     view.AddComponent<CanvasGroup>(0.0f);
-    auto& animator = view.AddComponent<Animator>(TableClips::ShowHide("Show",
-        TableClips::Fade({.Content = "Dot",
+    auto& animator = view.AddComponent<Animator>(Clips::ShowHide("Show",
+        Clips::Fade({.Content = "Dot",
             .ShowTime = BadgeTime,
             .HideTime = BadgeTime,
             .GrowFrom = 0.3f,
@@ -389,8 +369,8 @@ ChatButton& BuildChat(Node& row)
     Node& button = Mount(view, IconButton("UiChat", "Chat", {}));
     button.SetActive(false);
     NumberedBadge& badge = BuildBadge(button);
-    auto& animator = view.AddComponent<Animator>(TableClips::ShowHide(ChatButton::ShowKey,
-        TableClips::Fade({.Content = "Chat",
+    auto& animator = view.AddComponent<Animator>(Clips::ShowHide(ChatButton::ShowKey,
+        Clips::Fade({.Content = "Chat",
             .GrowFrom = 0.6f,
             .ShownEvent = ChatButton::ShownEvent,
             .HiddenEvent = ChatButton::HiddenEvent})));
@@ -403,12 +383,11 @@ std::shared_ptr<const AnimatorController> SpinnerController()
         using Test = AnimatorCondition::Test;
         auto made = std::make_shared<AnimatorController>();
         made->Parameters = {{"Active", ParameterType::Bool}};
-        auto spin = std::make_shared<AnimationClip>(*TableClips::Clip("Spin", 0.9,
+        auto spin = std::make_shared<AnimationClip>(*Clips::Clip("Spin", 0.9,
             {{"Icon", AnimatedProperty::Active, {{0, true}}},
                 {"Icon", AnimatedProperty::Rotation, {{0, 0.0f}, {0.9, -360.0f}}}}));
         spin->Loop = true;
-        made->States = {
-            {"Idle", TableClips::Clip("Idle", 0, {{"Icon", AnimatedProperty::Active, {{0, false}}}})},
+        made->States = {{"Idle", Clips::Clip("Idle", 0, {{"Icon", AnimatedProperty::Active, {{0, false}}}})},
             {"Spinning", spin}};
         made->Transitions = {{"Idle", "Spinning", {{"Active", Test::If}}, std::nullopt},
             {"Spinning", "Idle", {{"Active", Test::IfNot}}, std::nullopt}};

@@ -52,11 +52,11 @@ JuiceBoxModal& BuildJuiceBox(Node& layer)
 {
     Node& view = layer.CreateChild("JuiceBox");
     view.Stretch();
-    Node& panel = OverlayPanel(view, false);
+    Node& panel = ModalPanel(view, false);
     const float inside = Theme::ContentWidth - 2 * Theme::PanelPadding;
     Widget line = Text("", BannerText, inside);
     line->SetName("Message");
-    Node& strip = PlaceCard(panel, BannerStrip(Theme::BannerHeight, {std::move(line)}));
+    Node& strip = HoldCard(panel, BannerStrip(Theme::BannerHeight, {std::move(line)}));
     auto& animator = view.AddComponent<Animator>(ToastController(ShowTrigger, HideTrigger));
     auto& modal = view.AddComponent<JuiceBoxModal>(
         MultipleText({WeakRef<Label>(Named<Label>(strip, "Message"))}), ShowTrigger, HideTrigger);
@@ -68,14 +68,14 @@ LockedRoundModal& BuildLockedRound(Node& layer)
 {
     Node& view = layer.CreateChild("LockedRound");
     view.Stretch();
-    Node& panel = OverlayPanel(view, false);
+    Node& panel = ModalPanel(view, false);
     const float inside = Theme::ContentWidth - 2 * Theme::PanelPadding;
     Widget name = Text("", ScorerText, inside);
     name->SetName("Scorer");
     Widget scored = Text("scored", Theme::Body, inside);
     scored->SetName("Scored");
     const float height = LineHeight(ScorerText) + LineHeight(Theme::Body) + 2 * Theme::SmallGap;
-    Node& strip = PlaceCard(panel, BannerStrip(height, {std::move(name), std::move(scored)}));
+    Node& strip = HoldCard(panel, BannerStrip(height, {std::move(name), std::move(scored)}));
     auto& animator = view.AddComponent<Animator>(ToastController(ShowTrigger, HideTrigger));
     auto& modal = view.AddComponent<LockedRoundModal>(
         MultipleText({WeakRef<Label>(Named<Label>(strip, "Scorer"))}), ShowTrigger, HideTrigger);
@@ -87,11 +87,11 @@ WaitingForOpponentView& BuildWaiting(Node& layer)
 {
     Node& view = layer.CreateChild("Waiting");
     view.Stretch();
-    Node& panel = OverlayPanel(view, false);
+    Node& panel = ModalPanel(view, false);
     const float inside = Theme::ContentWidth - 2 * Theme::PanelPadding;
     Widget countdown = Text("", Theme::Score, inside);
     countdown->SetName("Countdown");
-    Node& card = PlaceCard(panel,
+    Node& card = HoldCard(panel,
         Card({.Gap = Theme::SmallGap, .Align = LayoutGroup::Cross::Center},
             {
                 Text("Waiting for your opponent", Theme::Body, inside),

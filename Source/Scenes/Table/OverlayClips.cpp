@@ -1,8 +1,7 @@
-#include "Engine/Animation/AnimationClip.h"
 #include "Engine/Scene/Node.h"
-#include "Engine/Tweens/ValueTween.h"
 #include "Scenes/Table/OverlayParts.h"
 #include "Scenes/Theme/Theme.h"
+#include "Scenes/Widgets/Clips.h"
 #include "UI/Modals/GameOverModal.h"
 #include "UI/Views/AnimatorView.h"
 
@@ -12,10 +11,9 @@ namespace Kavelo::OverlayScene {
 
 namespace {
 
+using namespace Clips;
 using Test = AnimatorCondition::Test;
 
-/// Enough points for a curve of a third of a second to read as smooth at sixty frames.
-constexpr int EaseSteps = 8;
 /// How far a banner drops into place as it comes in.
 constexpr float BannerDrop = 60;
 /// How long a banner stays before it eases out by itself.
@@ -23,87 +21,21 @@ constexpr double BannerHold = 1.0;
 /// How far the card of a loss rises into place.
 constexpr float LossRise = 80;
 
-AnimationTrack Track(std::string path, AnimatedProperty property, std::vector<Keyframe> keys)
-{
-    return {std::move(path), property, std::move(keys)};
-}
-
-AnimationTrack ActiveTrack(std::string path, std::vector<std::pair<double, bool>> keys)
-{
-    std::vector<Keyframe> frames;
-    for (const auto& [time, active] : keys)
-        frames.push_back({time, active});
-    return Track(std::move(path), AnimatedProperty::Active, std::move(frames));
-}
-
-std::vector<Keyframe> Join(std::vector<Keyframe> first, const std::vector<Keyframe>& second)
-{
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
-std::shared_ptr<const AnimationClip> Clip(std::string name, double length, std::vector<AnimationTrack> tracks,
-    std::vector<AnimationEvent> events = {})
-{
-    return std::make_shared<const AnimationClip>(
-        AnimationClip {std::move(name), length, false, std::move(tracks), std::move(events)});
-}
-
-std::shared_ptr<const AnimationClip> HiddenPose(std::vector<std::string> paths)
-{
-    std::vector<AnimationTrack> tracks;
-    for (auto& path : paths)
-        tracks.push_back(ActiveTrack(std::move(path), {{0, false}}));
-    return Clip("Hidden", 0, std::move(tracks));
-}
-
 const Vec2 EnterScale {Theme::PanelEnterScale, Theme::PanelEnterScale};
 const Vec2 FullScale {1, 1};
 
 } // namespace
 
-template <typename T>
-std::vector<Keyframe> Eased(double start, double duration, T from, T to, Ease ease)
-{
-    std::vector<Keyframe> keys;
-    for (int step = 0; step <= EaseSteps; ++step) {
-        const float t = float(step) / EaseSteps;
-        keys.push_back({start + duration * t, Interpolate(from, to, Evaluate(ease, t))});
-    }
-    return keys;
-}
-
-template std::vector<Keyframe> Eased<float>(double, double, float, float, Ease);
-template std::vector<Keyframe> Eased<Vec2>(double, double, Vec2, Vec2, Ease);
-
 std::shared_ptr<const AnimatorController> PanelController(const std::string& showKey)
 {
-    const double in = Theme::PanelDuration;
-    const double out = Theme::BannerDuration;
-    auto showing = Clip("PanelIn", in,
+    const std::vector<AnimationEvent> finished {{Theme::PanelDuration, AnimatorView::FinishedEvent}};
+    const std::vector<AnimationEvent> gone {{Theme::BannerDuration, AnimatorView::FinishedEvent}};
+    return OnOff(showKey,
         {
-            ActiveTrack(PanelPath, {{0, true}}),
-            Track(PanelPath, AnimatedProperty::Alpha, Eased(0, in, 0.0f, 1.0f, Ease::OutCubic)),
-            Track(CardPath, AnimatedProperty::Scale, Eased(0, in, EnterScale, FullScale, Ease::OutBack)),
-        },
-        {{in, AnimatorView::FinishedEvent}});
-    auto hiding = Clip("PanelOut", out,
-        {
-            ActiveTrack(PanelPath, {{0, true}, {out, false}}),
-            Track(PanelPath, AnimatedProperty::Alpha, Eased(0, out, 1.0f, 0.0f, Ease::InCubic)),
-            Track(CardPath, AnimatedProperty::Scale, Eased(0, out, FullScale, EnterScale, Ease::InCubic)),
-        },
-        {{out, AnimatorView::FinishedEvent}});
-    auto controller = std::make_shared<AnimatorController>();
-    controller->Parameters = {{showKey, ParameterType::Bool}};
-    controller->States = {{"Hidden", HiddenPose({PanelPath})}, {"Shown", showing}, {"Hiding", hiding}};
-    controller->Transitions = {
-        {"Hidden", "Shown", {{showKey, Test::If}}, {}},
-        {"Shown", "Hiding", {{showKey, Test::IfNot}}, {}},
-        {"Hiding", "Shown", {{showKey, Test::If}}, {}},
-        {"Hiding", "Hidden", {}, 1.0},
-    };
-    return controller;
+            .Off = {"Hidden", HiddenPose("Hidden", {PanelPath})},
+            .On = {"Shown", PanelIn("PanelIn", PanelPath, CardPath, finished)},
+            .TurningOff = {"Hiding", PanelOut("PanelOut", PanelPath, CardPath, gone)},
+        });
 }
 
 std::shared_ptr<const AnimatorController> ToastController(
@@ -133,7 +65,8 @@ std::shared_ptr<const AnimatorController> ToastController(
         {{in, AnimatorView::FinishedEvent}});
     auto controller = std::make_shared<AnimatorController>();
     controller->Parameters = {{showKey, ParameterType::Trigger}, {hideKey, ParameterType::Trigger}};
-    controller->States = {{"Hidden", HiddenPose({PanelPath})}, {"Showing", showing}, {"Hiding", hiding}};
+    controller->States = {
+        {"Hidden", HiddenPose("Hidden", {PanelPath})}, {"Showing", showing}, {"Hiding", hiding}};
     controller->Transitions = {
         {"Hidden", "Showing", {{showKey, Test::If}}, {}},
         {"Showing", "Hiding", {{hideKey, Test::If}}, {}},
@@ -165,6 +98,7 @@ std::shared_ptr<const AnimatorController> GameOverController(const Node& view)
     constexpr double won = 1.6;
     std::vector<AnimationTrack> victory {
         ActiveTrack(PanelPath, {{0, true}}),
+        Answers(PanelPath, true),
         ActiveTrack(confettiPath, {{0, true}, {won, false}}),
         ActiveTrack(playerRing, {{0, true}}),
         ActiveTrack(opponentRing, {{0, false}}),
@@ -207,6 +141,7 @@ std::shared_ptr<const AnimatorController> GameOverController(const Node& view)
     auto lossClip = Clip("GameOverLost", lost,
         {
             ActiveTrack(PanelPath, {{0, true}}),
+            Answers(PanelPath, true),
             ActiveTrack(confettiPath, {{0, false}}),
             ActiveTrack(playerRing, {{0, false}}),
             ActiveTrack(opponentRing, {{0, true}}),
@@ -227,6 +162,7 @@ std::shared_ptr<const AnimatorController> GameOverController(const Node& view)
     auto hiding = Clip("GameOverOut", out,
         {
             ActiveTrack(PanelPath, {{0, true}, {out, false}}),
+            Answers(PanelPath, false),
             ActiveTrack(confettiPath, {{0, false}}),
             Track(PanelPath, AnimatedProperty::Alpha, Eased(0, out, 1.0f, 0.0f, Ease::InCubic)),
         },
@@ -237,7 +173,7 @@ std::shared_ptr<const AnimatorController> GameOverController(const Node& view)
     auto controller = std::make_shared<AnimatorController>();
     controller->Parameters = {{show, ParameterType::Bool}, {victoryKey, ParameterType::Bool}};
     controller->States = {
-        {"Hidden", HiddenPose({PanelPath, confettiPath})},
+        {"Hidden", HiddenPose("Hidden", {PanelPath, confettiPath})},
         {"Won", victoryClip},
         {"Lost", lossClip},
         {"Hiding", hiding},
@@ -269,7 +205,7 @@ std::shared_ptr<const AnimatorController> GameOverActionsController()
     auto controller = std::make_shared<AnimatorController>();
     controller->Parameters = {{show, ParameterType::Bool}, {type, ParameterType::Int, -1}};
     controller->States = {
-        {"Hidden", HiddenPose({CasualActionsPath, BlitzActionsPath})},
+        {"Hidden", HiddenPose("Hidden", {CasualActionsPath, BlitzActionsPath})},
         {"Casual", shown("CasualActions", CasualActionsPath)},
         {"Blitz", shown("BlitzActions", BlitzActionsPath)},
     };

@@ -99,7 +99,7 @@ GameMenu& BuildGameMenu(Node& layer)
 {
     Node& view = layer.CreateChild("GameMenu");
     view.Stretch();
-    Node& panel = OverlayPanel(view, true);
+    Node& panel = ModalPanel(view, true);
 
     Widget stats = QuietButton("Statistics", {}, Inside);
     stats->SetName("Stats");
@@ -115,7 +115,7 @@ GameMenu& BuildGameMenu(Node& layer)
     Widget close = PrimaryButton("Close", {}, Inside);
 
     constexpr float gap = Theme::SmallGap;
-    Node& card = PlaceCard(panel,
+    Node& card = HoldCard(panel,
         Card({.Gap = gap, .Align = LayoutGroup::Cross::Center},
             {
                 Text("Menu", Theme::Title, Inside),
@@ -147,8 +147,7 @@ GameMenu& BuildGameMenu(Node& layer)
         .SpinnerHighlightSwitch = Named<Toggle>(card, "Switch"),
         .VolumeSlider = Named<Slider>(card, "Volume"),
     });
-    Node& closeNode = Descendant(card, "Close");
-    HandlersOf(closeNode).Add(closeNode.GetComponent<Button>()->Clicked.Subscribe([&menu] { menu.Hide(); }));
+    Bind(Named<Button>(card, "Close"), [&menu] { menu.Hide(); });
     return menu;
 }
 

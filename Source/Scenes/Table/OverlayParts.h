@@ -2,7 +2,7 @@
 
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Scene/Node.h"
-#include "Engine/Tweens/Ease.h"
+#include "Scenes/Widgets/Card.h"
 #include "UI/Modals/GameOverModalActions.h"
 
 #include <memory>
@@ -18,10 +18,8 @@ class GameReloader;
 class JuiceBoxModal;
 class LockedRoundModal;
 class NoMatchFallbackView;
-class Node;
 class PausedOverlay;
 class WaitingForOpponentView;
-class Widget;
 
 /// The pieces of the game scene's overlays, each built by one file of the scene.
 namespace OverlayScene {
@@ -29,18 +27,13 @@ namespace OverlayScene {
 // ---- Where the clips find their nodes, below the node that holds the animator ----
 
 /// The part that shows and hides: dimming the table (when it does) and holding the card.
-inline constexpr const char* PanelPath = "Panel";
+inline constexpr const char* PanelPath = ModalPanelName;
 /// The card, which grows into place as the panel fades in.
 inline constexpr const char* CardPath = "Panel/SafeArea/Content/Holder/Card";
 inline constexpr const char* CasualActionsPath = "Casual";
 inline constexpr const char* BlitzActionsPath = "Blitz";
 
 // ---- Clips ----
-
-/// Keys of a value eased from one to another between two times, close enough together that the
-/// clip's straight lines follow the curve.
-template <typename T>
-std::vector<Keyframe> Eased(double start, double duration, T from, T to, Ease ease);
 
 /// A card over the table that a bool shows and hides, each clip raising the views' end event.
 std::shared_ptr<const AnimatorController> PanelController(const std::string& showKey);
@@ -74,12 +67,6 @@ WaitingForOpponentView& BuildWaiting(Node& layer);
 
 // ---- Shared shapes ----
 
-/// The panel of an overlay under its node: stretched over the screen, faded as one, and, when dim,
-/// darkening the table and taking the taps that miss the card.
-Node& OverlayPanel(Node& view, bool dim);
-/// Places a card in the middle of the panel's safe area, inside the holder that the clips and the
-/// fitting expect.
-Node& PlaceCard(Node& panel, const Widget& card);
 /// The first node of that name below the root, hidden or not; the scene's own wiring, so a missing
 /// one is a fault of the scene.
 Node& Descendant(const Node& root, std::string_view name);

@@ -14,7 +14,6 @@
 #include "UI/Menus/NoMatchFallbackView.h"
 #include "UI/Menus/PausedOverlay.h"
 
-#include <functional>
 #include <utility>
 
 namespace Kavelo::OverlayScene {
@@ -27,8 +26,8 @@ constexpr float HalfInside = (Inside - Theme::SmallGap) / 2;
 /// A prompt that must be answered: the dimmed table, and a card that eases in each time it shows.
 Node& Prompt(Node& view, const Widget& card)
 {
-    Node& panel = OverlayPanel(view, true);
-    Node& placed = PlaceCard(panel, card);
+    Node& panel = ModalPanel(view, true);
+    Node& placed = HoldCard(panel, card);
     panel.AddComponent<EaseInOnShow>(placed);
     return placed;
 }
@@ -41,12 +40,6 @@ Widget Message(const std::string& text)
     Widget message = Text(text, style, Inside);
     message->SetSize({Inside, LineHeight(style) * 2});
     return message;
-}
-
-void OnClick(Node& root, std::string_view button, std::function<void()> action)
-{
-    Node& node = Descendant(root, button);
-    HandlersOf(node).Add(node.GetComponent<Button>()->Clicked.Subscribe(std::move(action)));
 }
 
 } // namespace
@@ -72,8 +65,8 @@ GameReloader& BuildReloader(Node& layer)
             }));
     Node& panel = *view.Find(PanelPath);
     auto& reloader = view.AddComponent<GameReloader>(panel, &Named<Button>(card, "Reload"));
-    OnClick(card, "Reload", [&reloader] { reloader.ReloadMatch(); });
-    OnClick(card, "Exit", [&reloader] { reloader.ExitGame(); });
+    Bind(Named<Button>(card, "Reload"), [&reloader] { reloader.ReloadMatch(); });
+    Bind(Named<Button>(card, "Exit"), [&reloader] { reloader.ExitGame(); });
     return reloader;
 }
 
@@ -91,7 +84,7 @@ NoMatchFallbackView& BuildFallback(Node& layer)
     // The view stands on the panel itself: whoever finds no match shows it, and it leaves by its exit.
     Node& panel = *view.Find(PanelPath);
     auto& fallback = panel.AddComponent<NoMatchFallbackView>();
-    OnClick(card, "Exit", [&fallback] { fallback.ExitGame(); });
+    Bind(Named<Button>(card, "Exit"), [&fallback] { fallback.ExitGame(); });
     return fallback;
 }
 
@@ -106,7 +99,7 @@ PausedOverlay& BuildPaused(Node& layer)
                 PrimaryButton("Resume", {}, HalfInside),
             }));
     auto& paused = view.AddComponent<PausedOverlay>(*view.Find(PanelPath));
-    OnClick(card, "Resume", [&paused] { paused.Resume(); });
+    Bind(Named<Button>(card, "Resume"), [&paused] { paused.Resume(); });
     return paused;
 }
 

@@ -1,40 +1,12 @@
 #include "Scenes/Table/OverlayScenes.h"
 
-#include "Engine/Graphics/CanvasGroup.h"
-#include "Engine/Graphics/Panel.h"
 #include "Engine/Scene/Node.h"
 #include "Runtime/Errors.h"
 #include "Scenes/Table/OverlayParts.h"
-#include "Scenes/Theme/Theme.h"
-#include "Scenes/Widgets/Screen.h"
-#include "Scenes/Widgets/Widget.h"
 
 namespace Kavelo {
 
 namespace OverlayScene {
-
-Node& OverlayPanel(Node& view, bool dim)
-{
-    Node& panel = view.CreateChild(PanelPath);
-    panel.Stretch();
-    panel.AddComponent<CanvasGroup>();
-    if (dim)
-        // A target for the pointer, so that a tap beside the card reaches nothing below.
-        panel.AddComponent<Panel>(Theme::Scrim);
-    panel.SetActive(false);
-    return panel;
-}
-
-Node& PlaceCard(Node& panel, const Widget& card)
-{
-    Node& content = SafeContent(panel);
-    Node& holder = content.CreateChild("Holder");
-    holder.SetSize(card->Size());
-    Node& placed = Mount(holder, card);
-    placed.SetName("Card");
-    placed.Stretch();
-    return placed;
-}
 
 namespace {
 

@@ -11,8 +11,11 @@
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "Scenes/Table/HudScene.h"
-#include "Scenes/Table/TableClips.h"
 #include "Scenes/Table/TableLook.h"
+#include "Scenes/Widgets/AnimatorFollower.h"
+#include "Scenes/Widgets/Clips.h"
+#include "Scenes/Widgets/Placement.h"
+#include "Scenes/Widgets/Screen.h"
 #include "Scenes/Widgets/Text.h"
 #include "UI/Game/BoardView.h"
 #include "UI/Game/BoneViewTemplate.h"
@@ -47,38 +50,6 @@ using namespace TableLook;
 /// and everything that stands above the table (the banners, the modals of the overlays).
 const SortingLayers Layers(
     {"Table", "BoneOnBoard", "Panels", "OpponentsHand", "Boneyard", "PlayersHand", "DraggedBone", "Default"});
-
-Node& Place(Node& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size)
-{
-    Node& node = parent.CreateChild(std::move(name));
-    node.SetAnchor(anchor);
-    node.SetPivot(pivot);
-    node.SetAnchoredPosition(position);
-    node.SetSizeDelta(size);
-    return node;
-}
-
-/// A node over its parent, inset on each side.
-Node& Inset(Node& parent, std::string name, float left, float bottom, float right, float top)
-{
-    Node& node = parent.CreateChild(std::move(name));
-    node.Stretch();
-    node.SetSizeDelta({-(left + right), -(bottom + top)});
-    node.SetAnchoredPosition({(left - right) / 2, (bottom - top) / 2});
-    return node;
-}
-
-/// A band across the safe area at a height from its top (or its bottom).
-Node& Band(Node& parent, std::string name, bool fromTop, float offset, float height, float sideInset)
-{
-    Node& node = parent.CreateChild(std::move(name));
-    const float y = fromTop ? 1 : 0;
-    node.SetAnchors({0, y}, {1, y});
-    node.SetPivot({0.5f, y});
-    node.SetSizeDelta({-2 * sideInset, height});
-    node.SetAnchoredPosition({0, fromTop ? -offset : offset});
-    return node;
-}
 
 Image& Glow(Node& node)
 {
@@ -164,8 +135,8 @@ BoardParts BuildBoard(Node& safe, BoneViews& bones)
     Node& glow = Inset(spinner, "Glow", 0, 0, 0, 0);
     Glow(glow);
     glow.SetActive(false);
-    auto& spinnerAnimator = spinner.AddComponent<Animator>(TableClips::ShowHide(
-        SpinnerHighlight::ShowKey, TableClips::Fade({.Content = "Glow", .GrowFrom = 0.8f})));
+    auto& spinnerAnimator = spinner.AddComponent<Animator>(
+        Clips::ShowHide(SpinnerHighlight::ShowKey, Clips::Fade({.Content = "Glow", .GrowFrom = 0.8f})));
     auto& highlight = spinner.AddComponent<SpinnerHighlight>(std::vector<Animator*> {&spinnerAnimator});
 
     // Over the open end that a dragged bone would join.
@@ -211,8 +182,8 @@ BoneyardParts BuildBoneyard(Node& safe)
 
     // The slots are laid out around the middle of the yard itself, below the title.
     Node& bonesParent = Place(panel, "Bones", {0.5f, 0}, {0.5f, 0.5f}, {0, BoneyardRim + yard.y / 2}, yard);
-    auto& animator = panel.AddComponent<Animator>(TableClips::ShowHide("Show",
-        TableClips::Fade({.Content = "Frame",
+    auto& animator = panel.AddComponent<Animator>(Clips::ShowHide("Show",
+        Clips::Fade({.Content = "Frame",
             .Rise = {0, 60},
             .GrowFrom = Theme::PanelEnterScale,
             .ShownEvent = AnimatorView::FinishedEvent,
@@ -265,8 +236,8 @@ HandParts BuildHand(Node& safe, BoneViews& bones)
     arrow.AddComponent<SortingGroup>("DraggedBone", 10);
     arrow.AddComponent<Image>("UiChevronRight", Theme::Accent).SetRaycastTarget(false);
     content.SetActive(false);
-    auto& animator = view.AddComponent<Animator>(TableClips::ShowHide(FirstMoveIndicator::ShowAnimKey,
-        TableClips::Fade({.Content = "Content", .Rise = {0, -Theme::TinyGap}, .GrowFrom = 0.9f})));
+    auto& animator = view.AddComponent<Animator>(Clips::ShowHide(FirstMoveIndicator::ShowAnimKey,
+        Clips::Fade({.Content = "Content", .Rise = {0, -Theme::TinyGap}, .GrowFrom = 0.9f})));
     auto& indicator = firstMove.AddComponent<FirstMoveIndicator>(animator, content, bones);
     return {panel, hand, dragHandler, selected, indicator};
 }
@@ -275,12 +246,9 @@ HandParts BuildHand(Node& safe, BoneViews& bones)
 
 TableViews BuildTable(Node& root, GameViewRefs& gameViewRefs)
 {
-    if (auto stage = root.GetStage()) {
-        if (!(stage->Scaler().ReferenceSize == Theme::Scaler.ReferenceSize &&
-                stage->Scaler().Match == Theme::Scaler.Match))
-            stage->SetScaler(Theme::Scaler);
+    UseThemeScaler(root);
+    if (auto stage = root.GetStage())
         stage->SetSortingLayers(Layers);
-    }
 
     // The dealer waits off the table's right edge, where the screen watch keeps it; the 28 bones start
     // there.

@@ -36,4 +36,27 @@ Widget Modal(const StackOptions& column, Children children)
     return modal;
 }
 
+Node& ModalPanel(Node& modal, bool dim)
+{
+    Node& panel = modal.CreateChild(ModalPanelName);
+    panel.Stretch();
+    panel.AddComponent<CanvasGroup>();
+    if (dim)
+        // A target for the pointer, so that a tap beside the card reaches nothing below.
+        panel.AddComponent<Panel>(Theme::Scrim);
+    panel.SetActive(false);
+    return panel;
+}
+
+Node& HoldCard(Node& panel, const Widget& card)
+{
+    Node& content = SafeContent(panel);
+    Node& holder = content.CreateChild("Holder");
+    holder.SetSize(card->Size());
+    Node& placed = Mount(holder, card);
+    placed.SetName("Card");
+    placed.Stretch();
+    return placed;
+}
+
 } // namespace Kavelo

@@ -10,15 +10,26 @@ namespace Kavelo {
 
 Node& Screen(Node& root)
 {
-    if (auto stage = root.GetStage(); stage &&
-        !(stage->Scaler().ReferenceSize == Theme::Scaler.ReferenceSize &&
-            stage->Scaler().Match == Theme::Scaler.Match))
-        stage->SetScaler(Theme::Scaler);
-    Node& felt = root.CreateChild("Felt");
+    Felt(root);
+    return SafeContent(root);
+}
+
+Node& Felt(Node& parent)
+{
+    UseThemeScaler(parent);
+    Node& felt = parent.CreateChild("Felt");
     felt.Stretch();
     felt.AddComponent<Panel>(Theme::FeltCentre)
         .SetRadialGradient(Theme::FeltEdge, {Theme::FeltLightX, 1 - Theme::FeltLightY});
-    return SafeContent(root);
+    return felt;
+}
+
+void UseThemeScaler(Node& node)
+{
+    if (auto stage = node.GetStage(); stage &&
+        !(stage->Scaler().ReferenceSize == Theme::Scaler.ReferenceSize &&
+            stage->Scaler().Match == Theme::Scaler.Match))
+        stage->SetScaler(Theme::Scaler);
 }
 
 Node& SafeContent(Node& parent)
