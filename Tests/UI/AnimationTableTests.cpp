@@ -3,7 +3,9 @@
 #include "Engine/Tweens/Sequence.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "Services/Audio/AudioHaptics.h"
+#include "Support/Fakes.h"
 #include "TableFixture.h"
+#include "UI/AnimationQueue/AnimationQueue.h"
 #include "UI/Animations/ClearBoardAnimation.h"
 #include "UI/Animations/ClearGameAnimation.h"
 #include "UI/Animations/DealGameAnimation.h"
@@ -322,4 +324,25 @@ TEST_F(AnimationTable, ALayoutLeavesSequencesToBeStartedByTheirAnimations)
 {
     LayoutGameAnimation layout(GameData {}, Flags::None, false, false);
     EXPECT_FALSE(Sequence::DefaultAutoPlay());
+}
+
+TEST_F(AnimationTable, ReportsASecondDealOfOneRoundButNotTheDealOfTheNextRound)
+{
+    // One move of the player can end a round, deal the next, let the computer lock it at once and
+    // deal again: two deals wait in the queue, each of its own round.
+    RemoteCapture remote;
+    AnimationQueue queue(Refs);
+    GameData roundSix = Hands({"60", "54"}, {"66", "62"});
+    roundSix.Round = 6;
+    roundSix.MatchUuid = "match";
+    GameData roundSeven = roundSix;
+    roundSeven.Round = 7;
+
+    queue.Add(std::make_shared<DealGameAnimation>(roundSix));
+    queue.Add(std::make_shared<DealGameAnimation>(roundSeven));
+    EXPECT_TRUE(remote.Records.empty());
+
+    queue.Add(std::make_shared<DealGameAnimation>(roundSeven));
+    EXPECT_EQ(remote.Types(), std::vector<std::string> {"Duplicate DealGameAnimation"});
+    EXPECT_EQ(queue.Count(), 3u);
 }

@@ -42,8 +42,9 @@ void AnimationQueue::Add(std::shared_ptr<GameAnimation> animation)
 
     const auto name = TypeNameOfObject(*animation);
     if (std::ranges::find(SingleAnimations, name) != SingleAnimations.end()) {
-        const bool duplicate = std::ranges::any_of(
-            _animations, [&](const auto& queued) { return TypeNameOfObject(*queued) == name; });
+        const bool duplicate = std::ranges::any_of(_animations, [&](const auto& queued) {
+            return TypeNameOfObject(*queued) == name && animation->Repeats(*queued);
+        });
         if (duplicate)
             Remote::Log(*this, "Duplicate " + name, QueuedNames());
     }

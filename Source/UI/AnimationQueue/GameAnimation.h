@@ -29,6 +29,15 @@ public:
     /// The text of the animation in the queue's lines and warnings: its bare class name.
     virtual std::string ToString() const;
 
+    /// Whether this animation shows again what the other, queued one of its kind, shows. Of the kinds
+    /// that are expected once at a time, a second one is reported only when it does; by default any
+    /// two of a kind do.
+    virtual bool Repeats(const GameAnimation& queued) const
+    {
+        (void)queued;
+        return true;
+    }
+
     /// Begins the visible work; only the queue calls it. The work may complete before this returns.
     void Start(GameViewRefs& refs, CompletionCallback onComplete);
     /// Stops the work where it is; does nothing once the animation has completed or was cancelled.

@@ -29,6 +29,15 @@ void PrepareForFlight(BoneView& view, Node& parent)
 
 } // namespace
 
+bool DealGameAnimation::Repeats(const GameAnimation& queued) const
+{
+    const auto* other = dynamic_cast<const DealGameAnimation*>(&queued);
+    if (!other || !Snapshot() || !other->Snapshot())
+        return true;
+    return Snapshot()->Round == other->Snapshot()->Round &&
+        Snapshot()->MatchUuid.View() == other->Snapshot()->MatchUuid.View();
+}
+
 DealGameAnimation::~DealGameAnimation()
 {
     KillAll(_tweens);

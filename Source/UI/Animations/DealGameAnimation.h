@@ -20,6 +20,10 @@ public:
     explicit DealGameAnimation(GameData gameData) : DataDependentGameAnimation(std::move(gameData)) { }
     ~DealGameAnimation() override;
 
+    /// Deals of one round of one match: one move can end a round and deal the next twice over, and
+    /// those deals are not repeats.
+    bool Repeats(const GameAnimation& queued) const override;
+
 protected:
     void Run(GameViewRefs& refs) override;
     void OnCancel() override;
