@@ -59,16 +59,19 @@ SoloGameLifetimeScope::SoloGameLifetimeScope(SoloAppLifetimeScope& parent, Node&
       SoloMatchActions(SoloGameManager),
       MatchPublisher(CurrentMatch, parent.LocalUser, parent.MatchRepository, parent.MatchUpdater),
       AnimationQueue(GameViewRefs), GameAnimationTriggers(AnimationQueue, CurrentMatch, GameAnimationFactory),
-      GameTurnPublisher(parent.GameTurnBloc, MatchPublisher), TableOverlays(GameViewRefs,
-                                                                  {
-                                                                      .Banner = Overlays.JuiceBox,
-                                                                      .WhoScored = Overlays.LockedRound,
-                                                                      .Scores = Table.PlayerUIManager,
-                                                                      .Stats = Table.GameStatsView,
-                                                                      .MatchHud = Table.MatchHud,
-                                                                      .BlitzIntro = {},
-                                                                      .GameOver = Overlays.GameOver,
-                                                                  }),
+      // A solo game is kept on this device only, so it is stored as soon as it is dealt.
+      GameTurnPublisher(
+          parent.GameTurnBloc, MatchPublisher, Kavelo::GameTurnPublisher::NewGame::BeforeItIsShown),
+      TableOverlays(GameViewRefs,
+          {
+              .Banner = Overlays.JuiceBox,
+              .WhoScored = Overlays.LockedRound,
+              .Scores = Table.PlayerUIManager,
+              .Stats = Table.GameStatsView,
+              .MatchHud = Table.MatchHud,
+              .BlitzIntro = {},
+              .GameOver = Overlays.GameOver,
+          }),
       // The game setup stays active whatever the scene shows, so that leaving a match clears the table.
       GameSetup(root.CreateChild("GameSetup").AddComponent<Kavelo::GameSetup>()),
       MatchSceneConfiguration(root.AddComponent<Kavelo::MatchSceneConfiguration>(

@@ -277,5 +277,50 @@ TEST(GameTurnPublisher, PublishesOnlyTheStateThatSettles)
     EXPECT_EQ(f.Repository.Keys(), std::vector<std::string> {"MOVE"});
 }
 
+TEST(GameTurnPublisher, StoresANewSoloGameInTheFrameThatDealtIt)
+{
+    using NewGame = GameTurnPublisher::NewGame;
+    const struct {
+        NewGame When;
+        std::vector<std::string> AfterTheDealFrame;
+    } rows[] = {
+        {NewGame::BeforeItIsShown, {"SAVE_AI_MATCH"}},
+        {NewGame::Settled, {}},
+    };
+    for (const auto& [when, afterTheDealFrame] : rows) {
+        PublishFixture f;
+        f.Show(Computer());
+        GameTurnPublisher publisher(f.Turns, f.Publisher, when);
+        publisher.Start();
+        f.Test.RunFor(0.2s);
+
+        // The game controller deals in the timers of a frame, and the computer opens at once.
+        auto record = [&](NotificationType type, int step, bool goodGuysTurn) {
+            f.Turns.PushEvent(std::make_shared<GameTurnBloc::AddGameEvent>(
+                "ai-1", type, StateAt(step, "ai-1", goodGuysTurn)));
+        };
+        TimerHandle deal = f.Test.Loop.NextFrame([&] {
+            record(NotificationType::HandDealt, 1, false);
+            record(NotificationType::BadGuyPlayedBone, 2, false);
+            record(NotificationType::NewTurn, 3, true);
+            f.Turns.PushEvent(std::make_shared<GameTurnBloc::TurnCompleted>("ai-1"));
+        });
+        f.Test.RunFrames(1);
+        EXPECT_EQ(f.Repository.Keys(), afterTheDealFrame);
+
+        // Settled, the dealt game is stored once, with all that the deal frame recorded.
+        f.Test.RunFor(0.2s);
+        ASSERT_EQ(f.Repository.Keys(), std::vector<std::string> {"SAVE_AI_MATCH"});
+        EXPECT_EQ(f.Repository.Calls[0].Step, 3);
+
+        // Later steps wait for the quiet period as before.
+        record(NotificationType::GoodGuyPlayedBone, 4, true);
+        f.Test.RunFrames(1);
+        EXPECT_EQ(f.Repository.Calls.size(), 1u);
+        f.Test.RunFor(0.2s);
+        EXPECT_EQ(f.Repository.Calls.size(), 2u);
+    }
+}
+
 } // namespace
 } // namespace Kavelo

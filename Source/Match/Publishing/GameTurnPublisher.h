@@ -11,19 +11,38 @@ namespace Kavelo {
 /// turn goes out.
 class GameTurnPublisher {
 public:
-    GameTurnPublisher(GameTurnBloc& gameTurnBloc, MatchPublisher& matchPublisher);
+    /// When the first record of a new game is handed on.
+    enum class NewGame {
+        /// Like every other state, once it has settled: the servers get one message for the deal and
+        /// whatever the dealer goes on to play.
+        Settled,
+        /// At the end of the frame that dealt it, before that frame is drawn: a game kept on this
+        /// device is there to continue from the moment its first bone is seen.
+        BeforeItIsShown,
+    };
+
+    GameTurnPublisher(
+        GameTurnBloc& gameTurnBloc, MatchPublisher& matchPublisher, NewGame newGame = NewGame::Settled);
     ~GameTurnPublisher();
 
     void Start();
     void Dispose();
 
 private:
+    void WatchForDeal(const GameTurnBloc::StatePtr& state);
     void Publish(const GameTurnBloc::StatePtr& state);
 
     GameTurnBloc& _gameTurnBloc;
     MatchPublisher& _matchPublisher;
+    const NewGame _newGame;
     bool _disposed = false;
+    bool _awaitingDeal = false;
+    /// The state handed on last: a state published at the end of its frame is not handed on again
+    /// once it has settled.
+    GameTurnBloc::StatePtr _published;
     Subscription _subscription;
+    Subscription _dealWatch;
+    Subscription _endOfFrame;
 };
 
 } // namespace Kavelo
