@@ -5,7 +5,10 @@
 #
 #   Scripts/XvfbSmoke.sh [path/to/kavelo]      (default: build/bin/kavelo)
 #
-# Needs Xvfb, xdotool and sqlite3 (Scripts/Packages.txt). Works for any user: the display, the data
+# Where the buttons stand is asked of the test driver, which lays out the same scenes at the same size,
+# so that a change of layout does not leave the taps behind.
+#
+# Needs Xvfb, xdotool, sqlite3 and jq (Scripts/Packages.txt), and kavelo-driver beside kavelo. Works for any user: the display, the data
 # directory and the logs live in a fresh temporary directory, removed at the end unless it fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,10 +37,42 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb xdotool sqlite3; do
+for tool in Xvfb xdotool sqlite3 jq; do
     command -v "$tool" >/dev/null || fail "$tool is missing (Scripts/Packages.txt)"
 done
 [ -x "$kavelo" ] || fail "no player at $kavelo"
+driver=$(dirname "$kavelo")/kavelo-driver
+[ -x "$driver" ] || fail "no test driver at $driver"
+
+# The driver plays the same taps first and says where each button was.
+# The driver's pipes are not open in subshells, so answers come back in a variable.
+coproc DRIVER { "$driver" --edition solo --data-dir "$work/layout" --size 428x926 2>"$work/driver.log"; }
+answer=""
+ask() {
+    echo "$1" >&"${DRIVER[1]}"
+    read -r answer <&"${DRIVER[0]}" || fail "the test driver stopped (see $work/driver.log)"
+}
+# Sets centre to the centre of the button with the label, as "x y" in window units, and taps it in
+# the driver too, so that the next screen comes.
+centre=""
+tap_in_driver() {
+    ask '{"do":"step","frames":60}'
+    ask '{"do":"scene"}'
+    centre=$(jq -r --arg name "$1" \
+        'first(.buttons[] | select(.label == $name) | .rect | "\((.[0] + .[2] / 2) | floor) \((.[1] + .[3] / 2) | floor)") // empty' <<<"$answer")
+    [ -n "$centre" ] || fail "the driver shows no button \"$1\""
+    local x y
+    read -r x y <<<"$centre"
+    ask "{\"do\":\"pointer\",\"phase\":\"down\",\"x\":$x,\"y\":$y}"
+    ask "{\"do\":\"pointer\",\"phase\":\"up\",\"x\":$x,\"y\":$y}"
+}
+tap_in_driver Fives
+fives=$centre
+tap_in_driver Start
+start=$centre
+driver_pid=$DRIVER_PID
+exec {DRIVER[1]}>&-
+wait "$driver_pid" 2>/dev/null || true
 
 # A free display: Xvfb names the one it took.
 exec 3>"$work/display"
@@ -104,8 +139,10 @@ settled_step() {
 }
 
 sleep 1.5 # the main menu eases in
-tap 214 477 # Fives
-tap 279 657 # Start
+# shellcheck disable=SC2086 # "x y"
+tap $fives
+# shellcheck disable=SC2086
+tap $start
 before=$(settled_step)
 [ -n "$before" ] || fail "no game was saved after Start: no game started"
 echo "xvfb-smoke: dealt, the saved step is $before"

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Runtime/Json.h"
+
+#include <filesystem>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace Kavelo::Driving {
+
+/// How a driver program is started.
+struct DriverLaunch {
+    std::filesystem::path DataDirectory;
+    uint64_t Seed = 1;
+    std::string Size = "428x926";
+    std::string Edition = "solo";
+};
+
+/// The driver program run as a child process, spoken to through its standard input and output. Its
+/// console is appended to "console.log" in the data directory. Every answer's warnings and errors
+/// are also collected, so that a test can say at the end that none came.
+class DriverProcess {
+public:
+    explicit DriverProcess(const DriverLaunch& launch);
+    /// Ends the program as leaving it does: its input closes and it exits by itself.
+    ~DriverProcess();
+    DriverProcess(const DriverProcess&) = delete;
+    DriverProcess& operator=(const DriverProcess&) = delete;
+
+    /// Sends one request and waits for its answer. A program that has ended answers
+    /// {"failed": "the driver is gone"}.
+    Json Ask(const Json& request);
+    Json Ask(const std::string& line);
+
+    /// Closes the program's input and waits for it to exit; its exit status.
+    int Leave();
+    /// Ends the program at once with SIGKILL, sent to the pid that was started.
+    void Kill();
+    pid_t Pid() const { return _pid; }
+    bool Running() const { return _pid > 0; }
+
+    std::vector<Json> Warnings;
+    std::vector<std::string> Errors;
+
+    /// The path of the program under test.
+    static std::filesystem::path Program();
+
+private:
+    std::string ReadLine();
+    int Reap();
+
+    pid_t _pid = -1;
+    int _input = -1;
+    int _output = -1;
+    std::string _buffer;
+};
+
+} // namespace Kavelo::Driving

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Driver/DriverProcess.h"
+#include "Runtime/Json.h"
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Kavelo::Driving {
+
+/// A player who has nothing but a finger and eyes: it reads the scene, waits while the table moves,
+/// drags a bone of its hand to the board (and the next one if the bone comes back), taps the
+/// boneyard when it must draw, and taps through what covers the table as a player would.
+///
+/// Whenever the table rests it compares what is on screen with the saved game, and keeps what
+/// differs in Faults.
+class PointerPlayer {
+public:
+    explicit PointerPlayer(DriverProcess& driver) : _driver(&driver) { }
+
+    /// Plays on through another driver (after a restart).
+    void Use(DriverProcess& driver) { _driver = &driver; }
+
+    Json Scene();
+    void Step(int frames);
+    /// Steps until the animation queue is idle; the scene then, or null after the frames.
+    Json Rest(int maxFrames = 60 * 60);
+
+    /// Taps the listed button's centre; false when no button of that label is listed.
+    bool Tap(const std::string& label);
+    /// Waits up to the frames for the button to be listed, then taps it.
+    bool TapWhenShown(const std::string& label, int maxFrames = 60 * 10);
+    void Press(float x, float y);
+    void Move(float x, float y);
+    void Release(float x, float y);
+    /// Picks the bone up and carries it, without letting go, to the point.
+    void DragWithoutRelease(const Json& bone, float toX, float toY);
+
+    /// From the main menu: the variant, the lowest win score, the difficulty, then Start.
+    bool StartMatch(const std::string& variant, const std::string& difficulty);
+
+    enum class Action { Played, Drew, TappedThrough, Waited, GameOver, Stuck };
+    /// One thing a player would do now.
+    Action PlayOnce();
+    /// Plays until the game-over modal offers a rematch; false when it got stuck.
+    bool PlayToGameOver(int maxActions = 4000);
+    /// Plays until the condition holds at rest or in the middle of an animation; false when the game
+    /// ended first or got stuck.
+    bool PlayUntil(const std::function<bool(const Json& scene)>& condition, int maxActions = 4000);
+
+    /// Compares the resting table with the saved game; a difference goes to Faults.
+    void CheckTableAtRest(const Json& scene);
+
+    std::vector<std::string> Faults;
+    /// Bones played, bones drawn and banners tapped through.
+    int Plays = 0;
+    int Draws = 0;
+    int TapsThrough = 0;
+    int Checks = 0;
+
+private:
+    static std::string Signature(const Json& scene);
+
+    DriverProcess* _driver;
+    std::set<std::string> _tried;
+    std::string _signature;
+    int _idle = 0;
+};
+
+/// The rect's centre.
+std::pair<float, float> Centre(const Json& rect);
+/// The listed button with the label, or null.
+Json FindButton(const Json& scene, const std::string& label);
+/// The bone of the key.
+Json FindBone(const Json& scene, const std::string& key);
+
+} // namespace Kavelo::Driving
