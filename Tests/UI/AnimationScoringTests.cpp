@@ -298,7 +298,8 @@ TEST_F(ScoringTable, ABlitzIntroTellsTheTimersWhenItEnds)
     Intro.Ended.Raise();
     EXPECT_EQ(Completions, 2);
     EXPECT_EQ(Intro.Hides, 1);
-    EXPECT_EQ(posted, 2);
+    // Cut short, it does not complete, yet the timers hear that the intro is over.
+    EXPECT_EQ(posted, 3);
     NotificationCenter::Instance().RemoveListener(listener, NotificationType::BlitzIntroComplete);
 }
 

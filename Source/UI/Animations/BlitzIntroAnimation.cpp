@@ -35,6 +35,8 @@ void BlitzIntroAnimation::OnCancel()
     _clipEnded = {};
     if (auto intro = _gameViewRefs ? OverlayOf(*_gameViewRefs, &TableOverlays::BlitzIntro) : nullptr)
         intro->Hide();
+    // The intro is over all the same: the timers that stood aside for it come back.
+    NotificationCenter::Instance().PostNotification(NotificationType::BlitzIntroComplete);
 }
 
 } // namespace Kavelo

@@ -8,7 +8,7 @@ namespace Kavelo {
 class IBlitzIntro;
 
 /// Plays the intro of a blitz match. Its completion tells the blitz timers, which wait for it, that
-/// the intro is over.
+/// the intro is over; so does its cancellation, which hides the intro without completing.
 class BlitzIntroAnimation : public GameAnimation {
 public:
     BlitzIntroAnimation() = default;
