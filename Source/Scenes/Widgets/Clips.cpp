@@ -142,11 +142,11 @@ std::shared_ptr<const AnimatorController> ShowHide(
     return controller;
 }
 
-ShowHideClips Fade(const FadeSpec& spec)
+ShowHideClips Fade(const FadeOptions& fade)
 {
-    const Vec2 low = -spec.Rise;
+    const Vec2 low = -fade.Rise;
     const Vec2 place {0, 0};
-    const Vec2 small {spec.GrowFrom, spec.GrowFrom};
+    const Vec2 small {fade.GrowFrom, fade.GrowFrom};
     const Vec2 full {1, 1};
     auto tracksAt = [&](float alpha, Vec2 position, Vec2 scale, bool active) {
         std::vector<AnimationTrack> tracks {
@@ -155,13 +155,13 @@ ShowHideClips Fade(const FadeSpec& spec)
             Still("", AnimatedProperty::Scale, scale),
             Answers("", active),
         };
-        if (!spec.Content.empty())
-            tracks.push_back(ActiveTrack(spec.Content, {{0, active}}));
+        if (!fade.Content.empty())
+            tracks.push_back(ActiveTrack(fade.Content, {{0, active}}));
         return tracks;
     };
 
-    const double in = spec.ShowTime;
-    const double out = spec.HideTime;
+    const double in = fade.ShowTime;
+    const double out = fade.HideTime;
     std::vector<AnimationTrack> show {
         Track("", AnimatedProperty::Alpha, Eased(0, in, 0.0f, 1.0f, Ease::OutCubic, FadeSteps)),
         Track("", AnimatedProperty::Position, Eased(0, in, low, place, Ease::OutCubic, FadeSteps)),
@@ -174,18 +174,18 @@ ShowHideClips Fade(const FadeSpec& spec)
         Track("", AnimatedProperty::Scale, Eased(0, out, full, small, Ease::InCubic, FadeSteps)),
         Answers("", false),
     };
-    if (!spec.Content.empty()) {
-        show.push_back(ActiveTrack(spec.Content, {{0, true}}));
-        hide.push_back(ActiveTrack(spec.Content, {{0, true}, {out, false}}));
+    if (!fade.Content.empty()) {
+        show.push_back(ActiveTrack(fade.Content, {{0, true}}));
+        hide.push_back(ActiveTrack(fade.Content, {{0, true}, {out, false}}));
     }
     std::vector<AnimationEvent> showEvents;
     std::vector<AnimationEvent> hideEvents;
-    if (!spec.StartEvent.empty())
-        showEvents.push_back({0, spec.StartEvent});
-    if (!spec.ShownEvent.empty())
-        showEvents.push_back({in, spec.ShownEvent});
-    if (!spec.HiddenEvent.empty())
-        hideEvents.push_back({out, spec.HiddenEvent});
+    if (!fade.StartEvent.empty())
+        showEvents.push_back({0, fade.StartEvent});
+    if (!fade.ShownEvent.empty())
+        showEvents.push_back({in, fade.ShownEvent});
+    if (!fade.HiddenEvent.empty())
+        hideEvents.push_back({out, fade.HiddenEvent});
 
     return {
         .Show = Clip("Show", in, std::move(show), std::move(showEvents)),

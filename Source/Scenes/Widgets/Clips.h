@@ -76,7 +76,7 @@ std::shared_ptr<const AnimatorController> ShowHide(
 /// A view that fades in while it grows and rises a little into place, and fades out the same way; its
 /// controls answer only while it is shown or coming in. The content (a child path) is active only while any
 /// of it shows. The shown and hidden events are raised at the end of each motion.
-struct FadeSpec {
+struct FadeOptions {
     std::string Content {};
     double ShowTime = 0.3;
     double HideTime = 0.25;
@@ -87,6 +87,6 @@ struct FadeSpec {
     /// Raised just after the show begins: a cue.
     std::string StartEvent {};
 };
-ShowHideClips Fade(const FadeSpec& spec);
+ShowHideClips Fade(const FadeOptions& fade);
 
 } // namespace Kavelo::Clips
