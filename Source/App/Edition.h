@@ -9,6 +9,7 @@ class AnimationQueue;
 class GameViewRefs;
 class IDevice;
 class IHaptics;
+class IHostChannel;
 class IHttp;
 class IImageAssets;
 class IImageDecoder;
@@ -46,7 +47,20 @@ public:
     virtual const GameViewRefs* TableViews() const = 0;
 };
 
+/// An edition embedded in a host application, with which it exchanges JSON texts: it sends through
+/// the host channel that it was built with, and the host delivers here.
+class HostedEdition : public Edition {
+public:
+    /// One JSON text from the host; callable from any thread, also from inside the host channel's
+    /// send. It is handled on the main loop at the start of the next frame, in the order of arrival.
+    virtual void ReceiveFromHost(std::string json) = 0;
+};
+
 /// The solo edition: the computer opponents, with the game saved on the device.
 std::unique_ptr<Edition> CreateSoloEdition(const EditionPorts& ports);
+
+/// The multiplayer edition: matches against other players and the computer, as the host loads them.
+/// The host channel outlives the edition.
+std::unique_ptr<HostedEdition> CreateMultiplayerEdition(const EditionPorts& ports, IHostChannel& host);
 
 } // namespace Kavelo

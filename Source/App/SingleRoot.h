@@ -14,9 +14,7 @@ class SingleRoot {
 public:
     explicit SingleRoot(const std::string& rootName)
     {
-        if (_instanceCount >= 1)
-            throw InvalidOperationException(
-                "More than one " + rootName + " objects should not be instantiated");
+        RefuseSecond(rootName);
         ++_instanceCount;
     }
     ~SingleRoot() { --_instanceCount; }
@@ -24,6 +22,15 @@ public:
     SingleRoot& operator=(const SingleRoot&) = delete;
 
     static int InstanceCount() { return _instanceCount; }
+
+    /// Fails as a second root would, while one lives: for whoever must know before building the
+    /// machine that a root runs on.
+    static void RefuseSecond(const std::string& rootName)
+    {
+        if (_instanceCount >= 1)
+            throw InvalidOperationException(
+                "More than one " + rootName + " objects should not be instantiated");
+    }
 
 private:
     static inline int _instanceCount = 0;

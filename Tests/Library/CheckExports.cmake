@@ -1,0 +1,18 @@
+# Fails unless the library's dynamic symbol table defines exactly the five functions of kavelo.h.
+find_program(NM nm REQUIRED)
+execute_process(COMMAND ${NM} -D --defined-only --format=posix ${LIBRARY}
+    OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "nm could not read ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
+set(defined "")
+foreach(line IN LISTS lines)
+    string(REGEX REPLACE " .*" "" name "${line}")
+    list(APPEND defined ${name})
+endforeach()
+list(SORT defined)
+set(expected kavelo_create kavelo_destroy kavelo_frame kavelo_last_error kavelo_receive)
+if(NOT defined STREQUAL expected)
+    message(FATAL_ERROR "The library defines: ${defined}\nexpected only: ${expected}")
+endif()
