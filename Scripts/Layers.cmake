@@ -1,3 +1,11 @@
+# How long one test may run. A sanitizer build runs the screen tests, which step real scenes for
+# thousands of frames, many times slower.
+if(KAVELO_SANITIZE)
+    set(KAVELO_TEST_TIMEOUT 900)
+else()
+    set(KAVELO_TEST_TIMEOUT 120)
+endif()
+
 # One static library for each folder of Source/. Every source file below the folder belongs to it;
 # includes are rooted at Source/, as in #include "Runtime/Task.h".
 function(kavelo_layer name)
@@ -34,5 +42,5 @@ function(kavelo_tests name)
     add_executable(${target} ${sources})
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/Tests)
     target_link_libraries(${target} PRIVATE kavelo-test-support ${TESTS_DEPENDS} GTest::gtest_main GTest::gmock)
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120 LABELS ${name})
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${KAVELO_TEST_TIMEOUT} LABELS ${name})
 endfunction()
