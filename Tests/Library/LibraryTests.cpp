@@ -9,6 +9,16 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+// SDL unloads the system's graphics drivers when it quits, and the leak checker cannot tell their
+// allocations from ours, so it stays quiet for these tests; the module's own objects are leak-checked
+// by the App tests, which build the same roots without SDL.
+extern "C" int __lsan_is_turned_off()
+{
+    return 1;
+}
+#endif
 #include <vector>
 
 namespace {
