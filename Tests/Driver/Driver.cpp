@@ -88,9 +88,10 @@ Driver::Driver(const DriverOptions& options, const EditionFactory& createEdition
     SetScreen(options.Width, options.Height);
     const EditionPorts ports {
         _loop, _stage, _preferences, _http, _sound, _haptics, _device, _imageDecoder, _screen};
-    _edition = createEdition(ports);
+    _edition = createEdition(ports, _host);
     if (!_edition)
         throw InvalidOperationException("The edition was not built");
+    _hosted = dynamic_cast<HostedEdition*>(_edition.get());
 }
 
 Driver::~Driver()
@@ -141,7 +142,7 @@ Json Driver::Run(const Json& request)
     if (name == "scene")
         return Scene();
     if (name == "host")
-        throw BadRequest("this edition has no host to take messages from");
+        return Host(request);
     throw BadRequest(fmt::format("no request is called \"{}\"", name));
 }
 
@@ -174,6 +175,17 @@ Json Driver::Resize(const Json& request)
     const int width = IntegerField(request, "width", 1, MaxScreenSide);
     const int height = IntegerField(request, "height", 1, MaxScreenSide);
     SetScreen(width, height);
+    return Json::object();
+}
+
+Json Driver::Host(const Json& request)
+{
+    if (!_hosted)
+        throw BadRequest("this edition has no host to take messages from");
+    const Json& text = Field(request, "text");
+    if (!text.is_string())
+        throw BadRequest("\"text\" must be a text");
+    _hosted->ReceiveFromHost(text.get<std::string>());
     return Json::object();
 }
 
@@ -219,8 +231,7 @@ void Driver::SetScreen(int width, int height)
 
 void Driver::AddNews(Json& answer)
 {
-    // No edition of the driver talks to a host yet, so nothing is ever sent.
-    answer["sent"] = Json::array();
+    answer["sent"] = _host.Take();
     answer["warnings"] = Json::array();
     for (Json& warning : _http.TakeWarnings())
         answer["warnings"].push_back(std::move(warning));

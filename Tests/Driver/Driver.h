@@ -8,6 +8,7 @@
 #include "Driver/RecordingSoundPlayer.h"
 #include "Driver/SilentHaptics.h"
 #include "Engine/Scene/Stage.h"
+#include "Messaging/IHostChannel.h"
 #include "Platform/Graphics/SdlImageDecoder.h"
 #include "Platform/Storage/SqlitePreferences.h"
 #include "Runtime/Clock.h"
@@ -19,16 +20,33 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Kavelo {
 class Edition;
+class HostedEdition;
+class IHostChannel;
 struct EditionPorts;
 } // namespace Kavelo
 
 namespace Kavelo::Driving {
 
-/// Builds the edition that the driver runs, on the driver's ports.
-using EditionFactory = std::function<std::unique_ptr<Edition>(const EditionPorts& ports)>;
+/// Builds the edition that the driver runs, on the driver's ports. An edition that talks to a host
+/// sends through the channel, which the driver answers with; the solo edition ignores it.
+using EditionFactory = std::function<std::unique_ptr<Edition>(const EditionPorts& ports, IHostChannel& host)>;
+
+/// The host's side of the driver: keeps each text that the edition sends until the next answer.
+/// The edition sends on its main loop, so no lock is needed.
+class DriverHostChannel final : public IHostChannel {
+public:
+    void SendToHost(std::string json) override { _sent.push_back(std::move(json)); }
+    /// What was sent since the last call, oldest first.
+    std::vector<std::string> Take() { return std::exchange(_sent, {}); }
+
+private:
+    std::vector<std::string> _sent;
+};
 
 /// A running edition without a display, on a manual clock, acted on only as a finger or a host
 /// could: one JSON request in, one JSON answer out. Every answer tells what happened since the last
@@ -58,6 +76,7 @@ private:
     Json Step(const Json& request);
     Json Pointer(const Json& request);
     Json Resize(const Json& request);
+    Json Host(const Json& request);
     Json Preference(const Json& request);
     Json Screenshot(const Json& request);
     Json Scene();
@@ -77,8 +96,11 @@ private:
     SdlImageDecoder _imageDecoder;
     DriverScreen _screen;
     Kavelo::Stage _stage;
+    DriverHostChannel _host;
     // Last, so that it goes first: the edition holds on to every port above.
     std::unique_ptr<Edition> _edition;
+    /// The same edition when it takes messages from a host; null for the solo edition.
+    HostedEdition* _hosted = nullptr;
 };
 
 /// The data directory's file of stored preferences.

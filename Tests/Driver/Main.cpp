@@ -16,7 +16,11 @@ namespace {
 EditionFactory FactoryFor(const std::string& edition)
 {
     if (edition == "solo")
-        return [](const EditionPorts& ports) { return CreateSoloEdition(ports); };
+        return [](const EditionPorts& ports, IHostChannel&) { return CreateSoloEdition(ports); };
+    if (edition == "multiplayer")
+        return [](const EditionPorts& ports, IHostChannel& host) -> std::unique_ptr<Edition> {
+            return CreateMultiplayerEdition(ports, host);
+        };
     return {};
 }
 

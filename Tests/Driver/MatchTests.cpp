@@ -86,17 +86,37 @@ INSTANTIATE_TEST_SUITE_P(EachVariant, WholeMatch,
 
 TEST(DriverProgram, AnEditionThatDoesNotExistYetIsRefusedInOneLine)
 {
-    for (const char* edition : {"multiplayer", "developer"}) {
-        TestDataDirectory data;
-        DriverProcess driver({.DataDirectory = data.Path, .Edition = edition});
-        EXPECT_EQ(driver.Leave(), 2) << edition;
-        std::ifstream console(data.Path / "console.log");
-        std::string first;
-        std::string second;
-        std::getline(console, first);
-        EXPECT_NE(first.find(edition), std::string::npos) << first;
-        EXPECT_FALSE(std::getline(console, second)) << second;
-    }
+    TestDataDirectory data;
+    DriverProcess driver({.DataDirectory = data.Path, .Edition = "developer"});
+    EXPECT_EQ(driver.Leave(), 2);
+    std::ifstream console(data.Path / "console.log");
+    std::string first;
+    std::string second;
+    std::getline(console, first);
+    EXPECT_NE(first.find("developer"), std::string::npos) << first;
+    EXPECT_FALSE(std::getline(console, second)) << second;
+}
+
+TEST(DriverProgram, TheMultiplayerEditionTalksToItsHostThroughTheRequestsAndAnswers)
+{
+    TestDataDirectory data;
+    DriverProcess driver({.DataDirectory = data.Path, .Edition = "multiplayer"});
+    const Json first = driver.Ask(Json {{"do", "step"}, {"frames", 1}});
+    ASSERT_EQ(first.at("sent").size(), 1u) << first;
+    EXPECT_EQ(Json::parse(first.at("sent")[0].get<std::string>()).value("key", ""), "GAME_READY");
+
+    const Json ping {{"topic", "CLIENT.GAME_UI"}, {"key", "PING"}, {"requestid", "q1"}, {"pid", "p1"},
+        {"username", "ann"}, {"data", Json::object()}};
+    EXPECT_EQ(driver.Ask(Json {{"do", "host"}, {"text", ping.dump()}}).at("sent"), Json::array())
+        << "a host message waits for the next frame";
+    const Json answer = driver.Ask(Json {{"do", "step"}, {"frames", 1}});
+    ASSERT_EQ(answer.at("sent").size(), 1u) << answer;
+    const Json ack = Json::parse(answer.at("sent")[0].get<std::string>());
+    EXPECT_EQ(ack.value("key", ""), "ACK");
+    EXPECT_EQ(ack.value("replyid", ""), "q1");
+    EXPECT_TRUE(driver.Ask(Json {{"do", "host"}, {"text", 7}}).contains("failed"));
+    EXPECT_EQ(driver.Leave(), 0);
+    EXPECT_TRUE(driver.Errors.empty()) << driver.Errors.front();
 }
 
 TEST(DriverProgram, AnswersEachRequestLineWithOneLine)

@@ -135,7 +135,8 @@ protected:
         options.Width = width;
         options.Height = height;
         _driver = std::make_unique<Driver>(
-            options, [](const EditionPorts& ports) { return std::make_unique<SampleEdition>(ports); },
+            options,
+            [](const EditionPorts& ports, IHostChannel&) { return std::make_unique<SampleEdition>(ports); },
             _console);
     }
 
