@@ -1,6 +1,6 @@
 #include "Engine/Graphics/CanvasGroup.h"
 #include "Engine/Tweens/PropertyTweens.h"
-#include "Engine/Tweens/Sequence.h"
+#include "Engine/Tweens/TweenSequence.h"
 #include "EngineFakes.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@ namespace {
 
 /// Restores the process-wide auto-play default that a test changes.
 struct AutoPlayGuard {
-    bool Saved = Sequence::DefaultAutoPlay();
-    ~AutoPlayGuard() { Sequence::SetDefaultAutoPlay(Saved); }
+    bool Saved = TweenSequence::DefaultAutoPlay();
+    ~AutoPlayGuard() { TweenSequence::SetDefaultAutoPlay(Saved); }
 };
 
 } // namespace
@@ -113,12 +113,12 @@ TEST(PropertyTween, AChainCarriesOverTheTimeLeftInTheFrame)
     EXPECT_NEAR(bone.AnchoredPosition().y, 50, 1e-3);
 }
 
-TEST(Sequence, AppendJoinInsertAndCallbacksKeepTheirTimes)
+TEST(TweenSequence, AppendJoinInsertAndCallbacksKeepTheirTimes)
 {
     StageFixture fixture;
     std::vector<std::string> log;
     float a = 0, b = 0;
-    auto sequence = Sequence::Create(fixture.Stage.Tweens());
+    auto sequence = TweenSequence::Create(fixture.Stage.Tweens());
     auto tweenA = MakeValueTween<float>([&] { return a; }, [&](const float& v) { a = v; }, 1, 1.0);
     tweenA->OnComplete([&] { log.push_back("a"); });
     auto tweenB = MakeValueTween<float>([&] { return b; }, [&](const float& v) { b = v; }, 1, 0.5);
@@ -141,24 +141,24 @@ TEST(Sequence, AppendJoinInsertAndCallbacksKeepTheirTimes)
     EXPECT_DOUBLE_EQ(sequence->TotalDuration(), 1.5);
 }
 
-TEST(Sequence, PlaysByItselfOnlyWhenTheDefaultSaysSo)
+TEST(TweenSequence, PlaysByItselfOnlyWhenTheDefaultSaysSo)
 {
     AutoPlayGuard guard;
     StageFixture fixture;
     float value = 0;
     auto make = [&] {
-        auto sequence = Sequence::Create(fixture.Stage.Tweens());
+        auto sequence = TweenSequence::Create(fixture.Stage.Tweens());
         sequence->Append(
             MakeValueTween<float>([&] { return value; }, [&](const float& v) { value = v; }, 1, 0.1));
         return sequence;
     };
 
-    Sequence::SetDefaultAutoPlay(true);
+    TweenSequence::SetDefaultAutoPlay(true);
     auto automatic = make();
     fixture.Loop.RunFor(Seconds(0.2));
     EXPECT_TRUE(automatic->IsComplete());
 
-    Sequence::SetDefaultAutoPlay(false);
+    TweenSequence::SetDefaultAutoPlay(false);
     value = 0;
     auto manual = make();
     fixture.Loop.RunFor(Seconds(0.2));
@@ -170,7 +170,7 @@ TEST(Sequence, PlaysByItselfOnlyWhenTheDefaultSaysSo)
 
     // A property tween still starts by itself, and once in a sequence it plays only with it.
     Node& bone = fixture.Box(fixture.Root(), "Bone", {0, 0});
-    auto sequence = Sequence::Create(fixture.Stage.Tweens());
+    auto sequence = TweenSequence::Create(fixture.Stage.Tweens());
     TweenPosition(bone, {100, 0}, 0.1);
     sequence->Append(TweenScale(bone, {2, 2}, 0.1));
     fixture.Loop.RunFor(Seconds(0.2));
@@ -188,12 +188,12 @@ TEST(Sequence, PlaysByItselfOnlyWhenTheDefaultSaysSo)
     EXPECT_EQ(completed, 0);
 }
 
-TEST(Sequence, WaitsForItsDelayAndEndsWithItsOwner)
+TEST(TweenSequence, WaitsForItsDelayAndEndsWithItsOwner)
 {
     StageFixture fixture;
     Node& bone = fixture.Box(fixture.Root(), "Bone", {0, 0});
     std::vector<std::string> log;
-    auto sequence = Sequence::Create(fixture.Stage.Tweens());
+    auto sequence = TweenSequence::Create(fixture.Stage.Tweens());
     sequence->Append(TweenPosition(bone, {100, 0}, 0.2));
     sequence->AppendCallback([&] { log.push_back("landed"); });
     sequence->SetDelay(0.3).LinkTo(bone.Life()).OnStart([&] { log.push_back("start"); });

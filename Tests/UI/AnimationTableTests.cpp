@@ -1,6 +1,6 @@
 #include "Engine/Graphics/Panel.h"
 #include "Engine/Scene/Node.h"
-#include "Engine/Tweens/Sequence.h"
+#include "Engine/Tweens/TweenSequence.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "Services/Audio/AudioHaptics.h"
 #include "Support/Fakes.h"
@@ -323,7 +323,7 @@ TEST_F(AnimationTable, ClearingTheGamePutsEveryBoneBackAtTheDealer)
 TEST_F(AnimationTable, ALayoutLeavesSequencesToBeStartedByTheirAnimations)
 {
     LayoutGameAnimation layout(GameData {}, Flags::None, false, false);
-    EXPECT_FALSE(Sequence::DefaultAutoPlay());
+    EXPECT_FALSE(TweenSequence::DefaultAutoPlay());
 }
 
 TEST_F(AnimationTable, ReportsASecondDealOfOneRoundButNotTheDealOfTheNextRound)

@@ -65,7 +65,7 @@ protected:
 
 private:
     friend class TweenRunner;
-    friend class Sequence;
+    friend class TweenSequence;
 
     double _delay = 0;
     Kavelo::Ease _ease = Kavelo::Ease::Linear;

@@ -61,11 +61,11 @@ std::shared_ptr<Tween> TweenBoneAlpha(BoneView& view, float to, double duration,
         ease);
 }
 
-std::shared_ptr<Sequence> SequenceOn(Node& node)
+std::shared_ptr<TweenSequence> SequenceOn(Node& node)
 {
     if (!node.GetStage())
         throw InvalidOperationException("A node off the stage cannot be animated: " + node.Name());
-    return Sequence::Create(node.GetStage()->Tweens());
+    return TweenSequence::Create(node.GetStage()->Tweens());
 }
 
 void KillAll(std::vector<std::shared_ptr<Tween>>& tweens)

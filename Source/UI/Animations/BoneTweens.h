@@ -2,8 +2,8 @@
 
 #include "Engine/Math/Vector.h"
 #include "Engine/Tweens/Ease.h"
-#include "Engine/Tweens/Sequence.h"
 #include "Engine/Tweens/Tween.h"
+#include "Engine/Tweens/TweenSequence.h"
 
 #include <memory>
 #include <vector>
@@ -23,7 +23,7 @@ std::shared_ptr<Tween> TweenBonePipsColor(BoneView& view, float to, double durat
 std::shared_ptr<Tween> TweenBoneAlpha(BoneView& view, float to, double duration, Ease ease);
 
 /// A new sequence on the stage of the node; whether it plays by itself follows the default.
-std::shared_ptr<Sequence> SequenceOn(Node& node);
+std::shared_ptr<TweenSequence> SequenceOn(Node& node);
 
 /// Stops the tweens without completing them and forgets them; the bones stay where they are.
 void KillAll(std::vector<std::shared_ptr<Tween>>& tweens);

@@ -120,7 +120,7 @@ void DealGameAnimation::DealOpponentBones()
     }
 }
 
-void DealGameAnimation::Started(std::shared_ptr<Sequence> deal)
+void DealGameAnimation::Started(std::shared_ptr<TweenSequence> deal)
 {
     const Tween* key = deal.get();
     deal->OnComplete([this, key] {

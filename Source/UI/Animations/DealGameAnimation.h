@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Tweens/Sequence.h"
+#include "Engine/Tweens/TweenSequence.h"
 #include "UI/AnimationQueue/DataDependentGameAnimation.h"
 
 #include <memory>
@@ -32,7 +32,7 @@ protected:
 private:
     void DealPlayerBones();
     void DealOpponentBones();
-    void Started(std::shared_ptr<Sequence> deal);
+    void Started(std::shared_ptr<TweenSequence> deal);
     void PutOpponentBonesInHand();
 
     GameViewRefs* _gameViewRefs = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Tweens/Sequence.h"
+#include "Engine/Tweens/TweenSequence.h"
 #include "UI/AnimationQueue/GameAnimation.h"
 
 #include <memory>
@@ -24,7 +24,7 @@ protected:
 
 private:
     std::string _boneKey;
-    std::shared_ptr<Sequence> _tween;
+    std::shared_ptr<TweenSequence> _tween;
 };
 
 } // namespace Kavelo

@@ -86,7 +86,7 @@ void EndRoundAnimation::Reveal(bool player, std::function<void()> completed)
         bones.Reverse();
     HandToRevealAnimation reveal(
         *_gameViewRefs, std::move(bones), float(RevealStartDelay), float(DelayPerBoneRevealAnimation));
-    std::shared_ptr<Sequence> timeline = player ? reveal.AnimatePlayer() : reveal.AnimateOpponent();
+    std::shared_ptr<TweenSequence> timeline = player ? reveal.AnimatePlayer() : reveal.AnimateOpponent();
     timeline->OnComplete(WhileRunning(std::move(completed)));
     auto flow = ScaledPlayback::Play(parent->GetStage()->Tweens(), timeline);
     // A tap that came before this reveal hurries it too.
@@ -158,7 +158,7 @@ void EndRoundAnimation::ClearBones()
 
 Task<> EndRoundAnimation::SendToDealer(EndRoundAnimation* animation, BoneList bones, bool* finished)
 {
-    std::shared_ptr<Sequence> timeline = animation->ToDealerTimeline(bones, finished);
+    std::shared_ptr<TweenSequence> timeline = animation->ToDealerTimeline(bones, finished);
     if (!timeline) {
         *finished = true;
         animation->PartFinished();
@@ -171,20 +171,20 @@ Task<> EndRoundAnimation::SendToDealer(EndRoundAnimation* animation, BoneList bo
     timeline->Play();
 }
 
-std::shared_ptr<Sequence> EndRoundAnimation::ToDealerTimeline(const BoneList& bones, bool* finished)
+std::shared_ptr<TweenSequence> EndRoundAnimation::ToDealerTimeline(const BoneList& bones, bool* finished)
 {
     Node* dealer = _gameViewRefs->DefaultBoneParent();
     BoneViews* views = _gameViewRefs->BoneViews();
     if (bones.Count() == 0 || !dealer || !dealer->GetStage() || !views)
         return nullptr;
-    auto timeline = std::make_shared<Sequence>(dealer->GetStage()->Tweens());
+    auto timeline = std::make_shared<TweenSequence>(dealer->GetStage()->Tweens());
     const double interval = DealerInterval(bones.Count());
     for (int i = 0; i < bones.Count(); ++i) {
         BoneView* view = views->BoneViewForBone(bones[i]);
         if (!view)
             continue;
         view->UpdateToParentPosition(*dealer, false);
-        auto flight = std::make_shared<Sequence>(dealer->GetStage()->Tweens());
+        auto flight = std::make_shared<TweenSequence>(dealer->GetStage()->Tweens());
         flight->Append(TweenBonePosition(*view, {0, 0}, DurationBoneToDealerAnimation, Ease::InCubic));
         flight->Join(TweenBoneScale(
             *view, GameLayout::BoneViewScale::GoodGuyHand, DurationBoneToDealerAnimation, Ease::InCubic));

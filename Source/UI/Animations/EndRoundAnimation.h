@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/WeakRef.h"
-#include "Engine/Tweens/Sequence.h"
+#include "Engine/Tweens/TweenSequence.h"
 #include "Game/BoneList.h"
 #include "Runtime/Subscription.h"
 #include "Runtime/Task.h"
@@ -67,7 +67,7 @@ private:
     void SpeedUp();
     void ClearBones();
     static Task<> SendToDealer(EndRoundAnimation* animation, BoneList bones, bool* finished);
-    std::shared_ptr<Sequence> ToDealerTimeline(const BoneList& bones, bool* finished);
+    std::shared_ptr<TweenSequence> ToDealerTimeline(const BoneList& bones, bool* finished);
     void PartFinished();
 
     std::shared_ptr<ScaledPlayback> _playerHandToRevealFlow;

@@ -53,12 +53,12 @@ Vec2 HandToRevealAnimation::SlotPosition(int index, bool player) const
     return {x, player ? y : -y};
 }
 
-std::shared_ptr<Sequence> HandToRevealAnimation::NewTimeline(Node& node) const
+std::shared_ptr<TweenSequence> HandToRevealAnimation::NewTimeline(Node& node) const
 {
     if (!node.GetStage())
         throw InvalidOperationException("A node off the stage cannot be animated: " + node.Name());
     // Made paused whatever the default: the round's end plays it at its own speed.
-    return std::make_shared<Sequence>(node.GetStage()->Tweens());
+    return std::make_shared<TweenSequence>(node.GetStage()->Tweens());
 }
 
 std::shared_ptr<Tween> HandToRevealAnimation::RevealTween(
@@ -82,7 +82,7 @@ std::shared_ptr<Tween> HandToRevealAnimation::RevealTween(
     return reveal;
 }
 
-std::shared_ptr<Sequence> HandToRevealAnimation::AnimatePlayer()
+std::shared_ptr<TweenSequence> HandToRevealAnimation::AnimatePlayer()
 {
     Node* parent = _gameViewRefs.PlayerRevealParent();
     BoneViews* views = _gameViewRefs.BoneViews();
@@ -99,7 +99,7 @@ std::shared_ptr<Sequence> HandToRevealAnimation::AnimatePlayer()
     return timeline;
 }
 
-std::shared_ptr<Sequence> HandToRevealAnimation::AnimateOpponent()
+std::shared_ptr<TweenSequence> HandToRevealAnimation::AnimateOpponent()
 {
     Node* parent = _gameViewRefs.OpponentRevealParent();
     BoneViews* views = _gameViewRefs.BoneViews();

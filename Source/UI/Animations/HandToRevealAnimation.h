@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Math/Vector.h"
-#include "Engine/Tweens/Sequence.h"
+#include "Engine/Tweens/TweenSequence.h"
 #include "Game/BoneList.h"
 
 #include <memory>
@@ -30,10 +30,10 @@ public:
     HandToRevealAnimation(GameViewRefs& refs, BoneList bones, float startDelay, float timePerBone);
 
     /// The player's bones, in list order, to the slots above the middle; not started.
-    std::shared_ptr<Sequence> AnimatePlayer();
+    std::shared_ptr<TweenSequence> AnimatePlayer();
     /// The opponent's bones rise out of the hand from its last bone on and go to the slots below
     /// the middle; not started.
-    std::shared_ptr<Sequence> AnimateOpponent();
+    std::shared_ptr<TweenSequence> AnimateOpponent();
 
     /// The 1-based column and row of a slot.
     std::pair<int, int> ColumnAndRow(int index) const;
@@ -50,7 +50,7 @@ public:
     static float StartDelayFor(int count, float shortHandDelay);
 
 private:
-    std::shared_ptr<Sequence> NewTimeline(Node& node) const;
+    std::shared_ptr<TweenSequence> NewTimeline(Node& node) const;
     std::shared_ptr<Tween> RevealTween(BoneView& view, int slot, int endDepth, bool player) const;
 
     GameViewRefs& _gameViewRefs;

@@ -52,7 +52,7 @@ LayoutGameAnimation::LayoutGameAnimation(
 {
     // The animations put their sequences together first and start them themselves, so that no part of
     // a bone's move can begin before the rest of it is in place.
-    Sequence::SetDefaultAutoPlay(false);
+    TweenSequence::SetDefaultAutoPlay(false);
 }
 
 LayoutGameAnimation::~LayoutGameAnimation()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Tweens/Sequence.h"
+#include "Engine/Tweens/TweenSequence.h"
 #include "UI/AnimationQueue/DataDependentGameAnimation.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "Engine/Tweens/Sequence.h"
+#include "Engine/Tweens/TweenSequence.h"
 
 #include "Engine/Tweens/TweenRunner.h"
 #include "Runtime/Errors.h"
@@ -11,29 +11,29 @@ namespace {
 bool defaultAutoPlay = true;
 }
 
-bool Sequence::DefaultAutoPlay()
+bool TweenSequence::DefaultAutoPlay()
 {
     return defaultAutoPlay;
 }
 
-void Sequence::SetDefaultAutoPlay(bool autoPlay)
+void TweenSequence::SetDefaultAutoPlay(bool autoPlay)
 {
     defaultAutoPlay = autoPlay;
 }
 
-Sequence::Sequence(TweenRunner& runner) : Tween(0), _runner(runner)
+TweenSequence::TweenSequence(TweenRunner& runner) : Tween(0), _runner(runner)
 {
 }
 
-std::shared_ptr<Sequence> Sequence::Create(TweenRunner& runner)
+std::shared_ptr<TweenSequence> TweenSequence::Create(TweenRunner& runner)
 {
-    auto sequence = std::make_shared<Sequence>(runner);
+    auto sequence = std::make_shared<TweenSequence>(runner);
     if (defaultAutoPlay)
         runner.Play(sequence);
     return sequence;
 }
 
-void Sequence::Place(double time, const std::shared_ptr<Tween>& tween)
+void TweenSequence::Place(double time, const std::shared_ptr<Tween>& tween)
 {
     if (!tween)
         throw ArgumentNullException("tween");
@@ -47,37 +47,37 @@ void Sequence::Place(double time, const std::shared_ptr<Tween>& tween)
     _end = std::max(_end, time + tween->TotalDuration());
 }
 
-Sequence& Sequence::Append(const std::shared_ptr<Tween>& tween)
+TweenSequence& TweenSequence::Append(const std::shared_ptr<Tween>& tween)
 {
     _lastStart = _end;
     Place(_end, tween);
     return *this;
 }
 
-Sequence& Sequence::Join(const std::shared_ptr<Tween>& tween)
+TweenSequence& TweenSequence::Join(const std::shared_ptr<Tween>& tween)
 {
     Place(_lastStart, tween);
     return *this;
 }
 
-Sequence& Sequence::Insert(double time, const std::shared_ptr<Tween>& tween)
+TweenSequence& TweenSequence::Insert(double time, const std::shared_ptr<Tween>& tween)
 {
     Place(std::max(0.0, time), tween);
     return *this;
 }
 
-Sequence& Sequence::AppendInterval(double seconds)
+TweenSequence& TweenSequence::AppendInterval(double seconds)
 {
     _end += std::max(0.0, seconds);
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback)
+TweenSequence& TweenSequence::AppendCallback(std::function<void()> callback)
 {
     return InsertCallback(_end, std::move(callback));
 }
 
-Sequence& Sequence::InsertCallback(double time, std::function<void()> callback)
+TweenSequence& TweenSequence::InsertCallback(double time, std::function<void()> callback)
 {
     auto at = std::upper_bound(_elements.begin(), _elements.end(), time,
         [](double start, const Element& other) { return start < other.Start; });
@@ -86,12 +86,12 @@ Sequence& Sequence::InsertCallback(double time, std::function<void()> callback)
     return *this;
 }
 
-void Sequence::Play()
+void TweenSequence::Play()
 {
     _runner.Play(std::static_pointer_cast<Tween>(shared_from_this()));
 }
 
-void Sequence::ReachLocal(double local)
+void TweenSequence::ReachLocal(double local)
 {
     for (size_t i = 0; i < _elements.size() && IsAlive(); ++i) {
         auto& element = _elements[i];
@@ -106,7 +106,7 @@ void Sequence::ReachLocal(double local)
     }
 }
 
-void Sequence::GoTo(double time)
+void TweenSequence::GoTo(double time)
 {
     if (!IsAlive())
         return;

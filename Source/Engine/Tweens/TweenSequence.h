@@ -15,16 +15,16 @@ class TweenRunner;
 /// also when one long frame steps over them. A tween placed in a sequence is played only by it.
 ///
 /// Whether a new sequence plays by itself follows the process-wide default; otherwise Play starts it.
-class Sequence final : public Tween {
+class TweenSequence final : public Tween {
 public:
-    static std::shared_ptr<Sequence> Create(TweenRunner& runner);
+    static std::shared_ptr<TweenSequence> Create(TweenRunner& runner);
 
-    Sequence& Append(const std::shared_ptr<Tween>& tween);
-    Sequence& Join(const std::shared_ptr<Tween>& tween);
-    Sequence& Insert(double time, const std::shared_ptr<Tween>& tween);
-    Sequence& AppendInterval(double seconds);
-    Sequence& AppendCallback(std::function<void()> callback);
-    Sequence& InsertCallback(double time, std::function<void()> callback);
+    TweenSequence& Append(const std::shared_ptr<Tween>& tween);
+    TweenSequence& Join(const std::shared_ptr<Tween>& tween);
+    TweenSequence& Insert(double time, const std::shared_ptr<Tween>& tween);
+    TweenSequence& AppendInterval(double seconds);
+    TweenSequence& AppendCallback(std::function<void()> callback);
+    TweenSequence& InsertCallback(double time, std::function<void()> callback);
     void Play();
 
     static bool DefaultAutoPlay();
@@ -32,7 +32,7 @@ public:
 
     void GoTo(double time) override;
 
-    explicit Sequence(TweenRunner& runner);
+    explicit TweenSequence(TweenRunner& runner);
 
 protected:
     double Span() const override { return _end; }
