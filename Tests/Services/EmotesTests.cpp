@@ -1,15 +1,6 @@
-#include "Match/BlocFixtures.h"
-#include "Match/Blocs/CurrentMatch.h"
-#include "Match/Blocs/MatchBloc.h"
 #include "Match/Repositories/IMatchRepository.h"
-#include "Messaging/LocalUser.h"
 #include "Runtime/Subject.h"
-#include "Services/Analytics/IAnalytics.h"
-#include "Services/Emotes/EmotesBloc.h"
-#include "Services/Emotes/EmotesService.h"
-#include "Services/Settings/GameSettings.h"
-#include "Services/Settings/GameSettingsRepository.h"
-#include "Support/Fakes.h"
+#include "Support/EmoteServiceStack.h"
 
 #include <gtest/gtest.h>
 
@@ -59,52 +50,19 @@ struct EmoteRepository final : IMatchRepository {
     std::exception_ptr SendFailure;
 };
 
-struct EventNames final : IAnalytics {
-    void TrackEvent(std::string_view key) override { Events.emplace_back(key); }
-    void TrackEvent(std::string_view key, std::string_view param, std::string_view value) override
-    {
-        Events.push_back(std::string(key) + " " + std::string(param) + "=" + std::string(value));
-    }
-    void TrackEvent(std::string_view key, const Data&) override { Events.emplace_back(key); }
-    void TrackMatchEvent(std::string_view key, const Match&, std::string_view) override
-    {
-        Events.emplace_back(key);
-    }
-    std::vector<std::string> Events;
-};
-
-std::shared_ptr<const BlitzMatch> BlitzWith(
-    const std::string& uuid, int step, std::vector<Emote> emotes = {}, bool muted = false)
-{
-    return std::make_shared<const BlitzMatch>(uuid, Option<UtcTime>(At(step)), Option<UtcTime>(At(0)), step,
-        MatchVariant::Draw, MatchWinScoreLevel::Blitz, OpponentType::Challenge, MultiplayerMatchStatus::Open,
-        muted, 0, "c2",
-        emotes.empty() ? Option<std::vector<Emote>>() : Option<std::vector<Emote>>(std::move(emotes)),
-        PlayerCalled("me"), Option<PlayerRef>(PlayerCalled("bo")), MultiplayerMatch::WhoseTurn::LocalPlayer,
-        At(60), Seconds(30));
-}
-
 Emote FromOpponent(
     const std::string& key, int step, const std::string& uuid, const std::string& match = "b-1")
 {
     return Emote(key, match, step, "uuid-bo", uuid);
 }
 
-/// The emote service of a multiplayer game scene, with what it shows and tracks recorded.
-struct Emotes : ::testing::Test {
-    TestLoop Test;
-    RemoteCapture Warnings;
-    FakeBus Bus;
-    GameSettingsRepository SettingsRepository {Bus};
-    GameSettings Settings {SettingsRepository};
-    LocalUser User {std::make_shared<const Kavelo::User>(LocalUuid, "me")};
-    MatchBloc Matches;
-    CurrentMatch Current {User, Matches};
-    EmoteRepository Repository;
-    EventNames Analytics;
-    EmotesBloc Bloc;
-    EmotesService Service {Analytics, Current, Bloc, Settings, User, Matches, Repository};
+/// The manual clock comes first, so that it outlives the services whose work waits on it.
+struct OnTestLoop {
+    TestLoop Loop;
+};
 
+/// The emote service of a multiplayer game scene, with what it shows and tracks recorded.
+struct Emotes : ::testing::Test, OnTestLoop, EmoteServiceStack<EmoteRepository> {
     std::vector<std::string> Shown; // "sent:key" or "received:key"
     int RateLimited = 0;
     Disposables Listening;
@@ -129,7 +87,7 @@ struct Emotes : ::testing::Test {
         Matches.PushEvent(std::make_shared<MatchBloc::UpdateMatch>(std::move(match)));
     }
     /// Moves real time on in half seconds, which the clock keeps exactly.
-    void Wait(Seconds duration) { Test.RunFor(duration, 0.5s); }
+    void Wait(Seconds duration) { Loop.RunFor(duration, 0.5s); }
     int Tokens() const { return Bloc.InMatch()->AvailableTokens; }
 };
 
@@ -157,7 +115,7 @@ TEST_F(Emotes, ThreeTokensAndOneBackEveryTenSecondsOfRealTime)
     EXPECT_EQ(RateLimited, 3);
     EXPECT_EQ(Tokens(), 0);
 
-    Test.RunFrames(2);
+    Loop.RunFrames(2);
     ASSERT_EQ(Repository.Sent.size(), 4u);
     const auto& [matchUuid, emote] = Repository.Sent[0];
     EXPECT_EQ(matchUuid, "b-1");
@@ -218,7 +176,7 @@ TEST_F(Emotes, AnEmoteIsShownOnceWhicheverWayItArrives)
 
     // The player's own emote coming back from the server is not shown again.
     Service.SendEmote("thumbs");
-    Test.RunFrames(2);
+    Loop.RunFrames(2);
     const auto echo = Repository.Sent.at(0).second;
     Repository.Pushed.OnNext(echo);
     Update(BlitzWith("b-1", 13, {echo}));
@@ -251,7 +209,7 @@ TEST_F(Emotes, SwitchedOffOrMutedNothingIsSentOrShownAndQueuedEmotesWait)
     Service.OnGameAnimationCompleted(11);
     EXPECT_TRUE(Shown.empty());
     EXPECT_EQ(Bloc.InMatch()->QueuedEmotes.size(), 1u);
-    Test.RunFrames(2);
+    Loop.RunFrames(2);
     EXPECT_TRUE(Repository.Sent.empty());
     EXPECT_TRUE(Analytics.Events.empty());
 }
@@ -293,7 +251,7 @@ TEST_F(Emotes, AFailedSendIsReportedAndTheTokenStaysSpent)
     Service.SendEmote("wave");
     Repository.SendFailure = std::make_exception_ptr(InvalidOperationException("host gone"));
     Service.SendEmote("laugh");
-    Test.RunFrames(2);
+    Loop.RunFrames(2);
     ASSERT_EQ(Warnings.Types(), (std::vector<std::string> {"EmoteTimeout", "EmoteFail"}));
     EXPECT_EQ(Warnings.Records[0].Detail, "wave");
     EXPECT_EQ(Warnings.Records[1].Detail, "laugh host gone");

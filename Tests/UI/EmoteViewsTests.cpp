@@ -3,16 +3,8 @@
 #include "Engine/Graphics/Label.h"
 #include "Engine/Widgets/Button.h"
 #include "Match/BlocFakeRepository.h"
-#include "Match/BlocFixtures.h"
-#include "Match/Blocs/CurrentMatch.h"
-#include "Match/Blocs/MatchBloc.h"
-#include "Messaging/LocalUser.h"
-#include "Services/Analytics/IAnalytics.h"
 #include "Services/Audio/AudioHaptics.h"
-#include "Services/Emotes/EmotesBloc.h"
-#include "Services/Emotes/EmotesService.h"
-#include "Services/Settings/GameSettings.h"
-#include "Services/Settings/GameSettingsRepository.h"
+#include "Support/EmoteServiceStack.h"
 #include "UI/Emotes/EmoteButton.h"
 #include "UI/Emotes/EmoteLibrary.h"
 #include "UI/Emotes/EmotePlayer.h"
@@ -185,13 +177,6 @@ TEST_F(EmotePlayerTest, SettingTheEmotesAgainReplacesTheViews)
 
 // ---- Emote drawer ----
 
-struct NoAnalytics final : IAnalytics {
-    void TrackEvent(std::string_view) override { }
-    void TrackEvent(std::string_view, std::string_view, std::string_view) override { }
-    void TrackEvent(std::string_view, const Data&) override { }
-    void TrackMatchEvent(std::string_view, const Match&, std::string_view) override { }
-};
-
 std::shared_ptr<const AnimatorController> DrawerController()
 {
     auto made = std::make_shared<AnimatorController>();
@@ -229,7 +214,7 @@ struct Drawer {
 };
 
 /// The drawer of a blitz match against "bo", with the real emote state and service.
-struct PickerTest : ::testing::Test, StageFixture {
+struct PickerTest : ::testing::Test, StageFixture, EmoteServiceStack<FakeMatchRepository> {
     PickerTest()
     {
         Matches.PushEvent(std::make_shared<MatchBloc::LoadNewMatch>(Match()));
@@ -243,26 +228,11 @@ struct PickerTest : ::testing::Test, StageFixture {
     }
     static std::shared_ptr<const BlitzMatch> Match(bool muted = false)
     {
-        return std::make_shared<const BlitzMatch>("b-1", Option<UtcTime>(At(1)), Option<UtcTime>(At(0)), 3,
-            MatchVariant::Draw, MatchWinScoreLevel::Blitz, OpponentType::Challenge,
-            MultiplayerMatchStatus::Open, muted, 0, "c", Nothing {}, PlayerCalled("me"),
-            Option<PlayerRef>(PlayerCalled("bo")), MultiplayerMatch::WhoseTurn::LocalPlayer, At(60),
-            Seconds(30));
+        return BlitzWith("b-1", 3, {}, muted);
     }
     bool Open() const { return Layout.DrawerAnimator.GetBool(EmotesPicker::DrawerOpenKey); }
     void Tap(EmoteButton& button) { button.Owner().GetComponent<Button>()->Clicked.Raise(); }
 
-    RemoteCapture Warnings;
-    FakeBus Bus;
-    GameSettingsRepository SettingsRepository {Bus};
-    GameSettings Settings {SettingsRepository};
-    LocalUser User {std::make_shared<const Kavelo::User>(LocalUuid, "me")};
-    MatchBloc Matches;
-    CurrentMatch Current {User, Matches};
-    FakeMatchRepository Repository;
-    NoAnalytics Analytics;
-    EmotesBloc Bloc;
-    EmotesService Service {Analytics, Current, Bloc, Settings, User, Matches, Repository};
     Drawer Layout {Root().CreateChild("Drawer"), 5, 3};
     EmotesPicker& Picker = Layout.Root.AddComponent<EmotesPicker>(
         EmotesPicker::Parts {Layout.DrawerAnimator, Layout.Images, Layout.Texts, Layout.Banner});
