@@ -196,8 +196,12 @@ void MainLoop::RunTimers()
 {
     // Collect first: an action may schedule or cancel other timers.
     std::vector<std::shared_ptr<TimerHandle::Entry>> due;
+    // Frame times are summed in floating point: a wait of exactly a whole number of frames may fall
+    // due a hair after the frame that ends it, and would otherwise take one frame more.
+    constexpr Seconds rounding {1e-6};
     auto collect = [&](TimerQueue& queue, Seconds now) {
-        for (auto it = queue.Entries.begin(); it != queue.Entries.end() && it->first.first <= now;) {
+        for (auto it = queue.Entries.begin();
+             it != queue.Entries.end() && it->first.first <= now + rounding;) {
             if (it->second->ScheduledFrame < _frameCount) {
                 due.push_back(it->second);
                 it = queue.Entries.erase(it);

@@ -54,7 +54,7 @@ TEST_F(RepositoryFixture, ASetThatKeepsFailingIsSentFourTimesWithGrowingWaits)
         Seconds At;
         size_t Sent;
     } timeline[] = {
-        {0.05s, 1}, {0.55s, 1}, {0.65s, 2}, {1.65s, 2}, {1.8s, 3}, {3.8s, 3}, {3.95s, 4}, {30s, 4}};
+        {0.05s, 1}, {0.55s, 1}, {0.65s, 2}, {1.65s, 2}, {1.8s, 3}, {3.75s, 3}, {3.95s, 4}, {30s, 4}};
     Seconds now {0};
     for (const auto& step : timeline) {
         Test.RunFor(step.At - now);

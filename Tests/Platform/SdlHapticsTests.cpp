@@ -43,7 +43,8 @@ TEST(SdlHaptics, PlaysAClipsPulsesAtTheirTimesScaledByTheLevel)
     recorder.Test.RunFor(Seconds(0.1));
     ASSERT_EQ(recorder.Buzzes.size(), 2u);
     EXPECT_FLOAT_EQ(recorder.Buzzes[1].Strength, 0.3f);
-    EXPECT_GE(recorder.Buzzes[1].At, 0.1);
+    // Six frames of 1/60 s make 0.1 s but for the last bit of their floating-point sum.
+    EXPECT_GE(recorder.Buzzes[1].At, 0.1 - 1e-6);
 }
 
 TEST(SdlHaptics, LevelIsKeptBetweenZeroAndOneAndZeroIsStill)

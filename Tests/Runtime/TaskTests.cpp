@@ -241,6 +241,22 @@ TEST(MainLoop, PostedActionsFromOtherThreadsRunInOrderOnTheNextFrame)
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
 }
 
+TEST(MainLoop, AWaitOfOneSecondTakesSixtyFramesWheneverItStarts)
+{
+    TestLoop test;
+    for (int wait = 0; wait < 240; ++wait) {
+        bool fired = false;
+        auto timer = test.Loop.AfterGameTime(1s, [&] { fired = true; });
+        int frames = 0;
+        while (!fired && frames < 70) {
+            test.RunFrames(1);
+            ++frames;
+        }
+        ASSERT_EQ(frames, 60) << "wait " << wait;
+        test.RunFrames(1);
+    }
+}
+
 TEST(MainLoop, ATimerNeverFiresInTheFrameThatScheduledIt)
 {
     TestLoop test;
