@@ -86,6 +86,11 @@ const AnimationQueue* AppLifetimeScope::Animations() const
     return _game ? &_game->AnimationQueue : nullptr;
 }
 
+void AppLifetimeScope::OnApplicationFocus(bool hasFocus)
+{
+    LifecycleListener.OnApplicationFocus(hasFocus);
+}
+
 const GameViewRefs* AppLifetimeScope::TableViews() const
 {
     return _game ? &_game->GameViewRefs : nullptr;

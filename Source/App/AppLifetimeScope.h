@@ -70,6 +70,9 @@ public:
     const AnimationQueue* Animations() const override;
     const GameViewRefs* TableViews() const override;
     void ReceiveFromHost(std::string json) override;
+    /// Regaining the focus counts as the player coming back to the app: the match is fetched again
+    /// and the in-game menu goes. The host pauses the game itself, by its own commands.
+    void OnApplicationFocus(bool hasFocus) override;
     void BuildSceneScope(std::string_view sceneName, Node& root) override;
 
     /// The game scene's scope; null until it has loaded, and after a failed load.

@@ -45,6 +45,11 @@ public:
     virtual const AnimationQueue* Animations() const = 0;
     /// The game scene's directory of table views; null until the game scene has loaded.
     virtual const GameViewRefs* TableViews() const = 0;
+
+    /// The application gained or lost the system's focus: its window was chosen or left, or a phone
+    /// brought it back from the background or sent it there. An edition with nothing that follows the
+    /// focus lets it pass.
+    virtual void OnApplicationFocus(bool /*hasFocus*/) { }
 };
 
 /// An edition embedded in a host application, with which it exchanges JSON texts: it sends through

@@ -12,52 +12,14 @@
 #include "UI/Blitz/BlitzTimers.h"
 #include "UI/Emotes/EmotesPicker.h"
 #include "UI/Emotes/EmotesPickerButton.h"
-#include "UI/Game/BoneViews.h"
-#include "UI/Game/SpinnerHighlight.h"
 #include "UI/Hud/ChatButton.h"
 #include "UI/Hud/GameNavBar.h"
-#include "UI/Hud/GameStatsView.h"
-#include "UI/Hud/MatchDescriptionView.h"
-#include "UI/Hud/MatchHud.h"
 #include "UI/Hud/NetworkActivityIndicator.h"
-#include "UI/Hud/PlayerUIManager.h"
 #include "UI/Menus/GameMenu.h"
-#include "UI/Menus/JuiceBoxModal.h"
-#include "UI/Menus/LockedRoundModal.h"
 #include "UI/Menus/NoMatchFallbackView.h"
-#include "UI/Modals/GameOverModal.h"
 #include "UI/Modals/GameOverModalActions.h"
-#include "UI/Views/GameViewSetup.h"
 
 namespace Kavelo {
-
-namespace {
-
-/// The table's references with the overlays' modals entered beside them.
-GameViewRefs::Parts DirectoryOf(const TableViews& table, const OverlayViews& overlays)
-{
-    GameViewRefs::Parts parts = table.Refs;
-    parts.JuiceBoxModal = &overlays.JuiceBox;
-    parts.LockedRoundModal = &overlays.LockedRound;
-    parts.GameOverModal = &overlays.GameOver;
-    return parts;
-}
-
-/// What the table's animations reach of the overlays, the heads-up display and the blitz intro.
-TableOverlays::Parts OverlaysOf(TableViews& table, OverlayViews& overlays, MultiplayerViews& multiplayer)
-{
-    return {
-        .Banner = overlays.JuiceBox,
-        .WhoScored = overlays.LockedRound,
-        .Scores = table.PlayerUIManager,
-        .Stats = table.GameStatsView,
-        .MatchHud = table.MatchHud,
-        .BlitzIntro = multiplayer.BlitzIntroUI,
-        .GameOver = overlays.GameOver,
-    };
-}
-
-} // namespace
 
 GameLifetimeScope::GameLifetimeScope(AppLifetimeScope& parent, Node& root)
     : Parent(parent), AvatarReferences(AvatarReferences::Default()),
@@ -70,18 +32,19 @@ GameLifetimeScope::GameLifetimeScope(AppLifetimeScope& parent, Node& root)
       GameControllerFactory(parent.CurrentMatch, parent.GameTurnBloc, InterstitialTracker,
           parent.PublishStatusBloc, &parent.AppStateLogger),
       TurnTimerBloc(parent.MatchBloc, parent.GameTurnBloc, parent.ServerTime),
-      MultiplayerAnalytics(parent.TopicMessageBus), Root(root.Ref()), Table(BuildTable(root, GameViewRefs)),
-      Overlays(BuildOverlays(root)), Multiplayer(BuildMultiplayerViews(root, Table)),
+      MultiplayerAnalytics(parent.TopicMessageBus), Root(root.Ref()), GameTable(root, GameViewRefs),
+      Multiplayer(BuildMultiplayerViews(root, Table)),
       GameTouchHandlerFactory(GameViewRefs, parent.CurrentMatch, parent.GameTurnBloc,
           parent.PublishStatusBloc, Table.PlayerHandDragHandler, &parent.AppStateLogger),
       GameUIMessager(parent.CurrentMatch, parent.GameUIRepository, GameViewRefs),
       MatchActions(ChatBloc, parent.CurrentMatch, parent.GameUIRepository, GameUIMessager),
       MatchPublisher(parent.CurrentMatch, parent.LocalUser, parent.MatchRepository, parent.MatchUpdater),
-      AnimationQueue(GameViewRefs), TableOverlays(GameViewRefs, OverlaysOf(Table, Overlays, Multiplayer)),
+      AnimationQueue(GameViewRefs),
       // The game setup stays active whatever the scene shows, so that leaving a match clears the table.
       GameSetup(root.CreateChild("GameSetup").AddComponent<Kavelo::GameSetup>()),
+      // Without a match the table's panels would stand empty: the fallback takes their place.
       MatchSceneConfiguration(root.AddComponent<Kavelo::MatchSceneConfiguration>(
-          std::vector {Table.GameNavBar.Owner().Ref()}, std::vector<WeakRef<Node>> {})),
+          Table.MatchPanels, std::vector {Overlays.Fallback.Owner().Ref()})),
       GameOverModalActions(Overlays.GameOverActionsNode.AddComponent<Kavelo::GameOverModalActions>(
           Overlays.GameOverActionsParts)),
       BlitzTimerResetter(parent.MatchRepository, parent.CurrentMatch, parent.GameTurnBloc),
@@ -102,10 +65,8 @@ GameLifetimeScope::GameLifetimeScope(AppLifetimeScope& parent, Node& root)
           parent.MatchBloc, parent.MatchLoaderBloc),
       YourTurnAlert(parent.MatchLoaderBloc, parent.MatchBloc)
 {
-    GameViewRefs.Assign(DirectoryOf(Table, Overlays));
-    InjectTable();
-    InjectOverlays();
-    InjectMultiplayer();
+    GameTable.Enter(Multiplayer.BlitzIntroUI);
+    Inject();
     GameSetup.SetDependencies(GameControllerFactory, GameTouchHandlerFactory, parent.MatchLoaderBloc,
         parent.MatchBloc, Overlays.Reloader, AvatarService, &parent.AppStateLogger);
     MatchSceneConfiguration.SetDependencies(parent.MatchLoaderBloc);
@@ -127,37 +88,27 @@ GameLifetimeScope::~GameLifetimeScope()
     AvatarRepository.Dispose();
 }
 
-void GameLifetimeScope::InjectTable()
+void GameLifetimeScope::Inject()
 {
-    Table.GameViewSetup.SetDependencies(Parent.GameTurnBloc);
-    Table.BoneViews.ReadPipThemeFrom(Parent.GameSettings);
-    if (auto* spinner = GameViewRefs.SpinnerHighlight())
-        spinner->SetDependencis(Parent.GameSettings);
-    Table.MatchHud.SetDependencies(GameViewRefs, Parent.MatchBloc);
-    Table.PlayerUIManager.SetDependencies(Parent.LocalUser, AvatarService);
-    Table.GameStatsView.SetDependencies(Parent.CurrentMatch);
-    Table.MatchDescriptionView.SetDependencies(Parent.CurrentMatch);
+    GameTable.Inject(
+        {
+            .GameTurnBloc = Parent.GameTurnBloc,
+            .GameSettings = Parent.GameSettings,
+            .MatchBloc = Parent.MatchBloc,
+            .LocalUser = Parent.LocalUser,
+            .CurrentMatch = Parent.CurrentMatch,
+            .AvatarService = AvatarService,
+            .MatchActions = MatchActions,
+            .PublishStatusBloc = Parent.PublishStatusBloc,
+            .MatchLoaderBloc = Parent.MatchLoaderBloc,
+            .AppStateLogger = &Parent.AppStateLogger,
+        },
+        GameOverModalActions);
+    GameOverModalActions.SetDependencies(Parent.CurrentMatch, MatchActions);
+    // What only a match against a person shows: chat, the network, the in-game menu, blitz, emotes.
     Table.NetworkActivityIndicator.SetDependencies(Parent.NetworkActivity);
     Table.ChatButton.SetDependencies(MatchActions, ChatBloc);
-    Table.GameNavBar.SetDependencies(MatchActions);
     Table.GameNavBar.SetGameMenu(&Overlays.Menu);
-}
-
-void GameLifetimeScope::InjectOverlays()
-{
-    Overlays.Menu.SetDependencies(MatchActions, Parent.CurrentMatch, Parent.GameSettings);
-    Overlays.Reloader.SetDependencies(
-        Parent.PublishStatusBloc, Parent.MatchLoaderBloc, MatchActions, &Parent.CurrentMatch);
-    Overlays.Fallback.SetDependencies(MatchActions, Parent.MatchLoaderBloc);
-    GameOverModalActions.SetDependencies(Parent.CurrentMatch, MatchActions);
-    Overlays.GameOver.SetDependencies(
-        Parent.CurrentMatch, MatchActions, Parent.GameTurnBloc, AvatarService, &Parent.AppStateLogger);
-    Overlays.GameOver.SetGameOverActions(GameOverModalActions);
-    Overlays.GameOver.SetPlayerUIManager(&Table.PlayerUIManager);
-}
-
-void GameLifetimeScope::InjectMultiplayer()
-{
     Multiplayer.BlitzTimers.SetDependencies(TurnTimerBloc, Parent.ServerTime);
     Multiplayer.BlitzIntroUI.SetDependencies(Parent.CurrentMatch, AvatarService);
     Multiplayer.EmotesPicker.SetDependencies(EmotesBloc, EmotesService);
@@ -181,10 +132,13 @@ void GameLifetimeScope::Start()
     YourTurnAlert.Start();
     _animationSteps = DataDependentGameAnimation::OnGameAnimationCompleted.Subscribe(
         [this](int step) { EmotesService.OnGameAnimationCompleted(step); });
+    _resumed = Parent.LifecycleListener.OnAppResumed().Subscribe(
+        [this](const Unit&) { Overlays.Menu.OnApplicationResumed(); });
 }
 
 void GameLifetimeScope::Dispose()
 {
+    _resumed.Dispose();
     _animationSteps.Dispose();
     YourTurnAlert.Dispose();
     WaitingForOpponentTracker.Dispose();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/WaitingForOpponentEntry.h"
+#include "App/GameTable.h"
 #include "Flow/Actions/GameUIMessager.h"
 #include "Flow/Actions/MatchActions.h"
 #include "Flow/Host/PlatformClientListener.h"
@@ -10,6 +10,7 @@
 #include "Flow/Setup/GameTouchHandlerFactory.h"
 #include "Flow/Trackers/QuitOrExpiredHandler.h"
 #include "Flow/Trackers/TurnCompleteTracker.h"
+#include "Flow/Trackers/WaitingForOpponentTracker.h"
 #include "Flow/Triggers/GameAnimationFactory.h"
 #include "Flow/Triggers/GameAnimationTriggers.h"
 #include "Match/Chat/ChatBloc.h"
@@ -18,8 +19,6 @@
 #include "Match/Publishing/MatchPublisher.h"
 #include "Runtime/Subscription.h"
 #include "Scenes/Table/MultiplayerScenes.h"
-#include "Scenes/Table/OverlayScenes.h"
-#include "Scenes/Table/TableScene.h"
 #include "Services/Analytics/InterstitialTracker.h"
 #include "Services/Analytics/MultiplayerAnalytics.h"
 #include "Services/Avatars/AvatarReferences.h"
@@ -72,8 +71,9 @@ public:
 
     // The scene, as its builders made it.
     WeakRef<Node> Root;
-    Kavelo::TableViews Table;
-    Kavelo::OverlayViews Overlays;
+    Kavelo::GameTable GameTable;
+    Kavelo::TableViews& Table = GameTable.Table;
+    Kavelo::OverlayViews& Overlays = GameTable.Overlays;
     Kavelo::MultiplayerViews Multiplayer;
 
     Kavelo::GameTouchHandlerFactory GameTouchHandlerFactory;
@@ -82,7 +82,6 @@ public:
     Kavelo::MatchPublisher MatchPublisher;
     Kavelo::AnimationQueue AnimationQueue;
     Kavelo::GameAnimationFactory GameAnimationFactory;
-    Kavelo::TableOverlays TableOverlays;
 
     // The components that the scope adds to the scene.
     Kavelo::GameSetup& GameSetup;
@@ -99,18 +98,18 @@ public:
     Kavelo::PlatformClientListener PlatformClientListener;
     Kavelo::QuitOrExpiredHandler QuitOrExpiredHandler;
     Kavelo::TurnCompleteTracker TurnCompleteTracker;
-    WaitingForOpponentEntry WaitingForOpponentTracker;
+    Kavelo::WaitingForOpponentTracker WaitingForOpponentTracker;
     Kavelo::YourTurnAlert YourTurnAlert;
 
 private:
-    void InjectTable();
-    void InjectOverlays();
-    void InjectMultiplayer();
+    void Inject();
     void Start();
     void Dispose();
 
     /// Each queued animation that completes tells the emote service how far the table has got.
     Subscription _animationSteps;
+    /// The menu goes when the player comes back to the app: the match may have moved on meanwhile.
+    Subscription _resumed;
 };
 
 } // namespace Kavelo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/GameTable.h"
 #include "Flow/Setup/GameControllerFactory.h"
 #include "Flow/Setup/GameTouchHandlerFactory.h"
 #include "Flow/Triggers/GameAnimationFactory.h"
@@ -8,8 +9,6 @@
 #include "Match/Publishing/GameTurnPublisher.h"
 #include "Match/Publishing/MatchPublisher.h"
 #include "Scenes/Solo/SoloMenuScenes.h"
-#include "Scenes/Table/OverlayScenes.h"
-#include "Scenes/Table/TableScene.h"
 #include "Services/Analytics/InterstitialTracker.h"
 #include "Services/Analytics/SoloAnalytics.h"
 #include "Services/Avatars/AvatarReferences.h"
@@ -17,7 +16,6 @@
 #include "Solo/SoloGameManager.h"
 #include "Solo/SoloMatchActions.h"
 #include "UI/AnimationQueue/AnimationQueue.h"
-#include "UI/Animations/OverlayViews.h"
 #include "UI/Views/GameViewRefs.h"
 
 namespace Kavelo {
@@ -52,8 +50,9 @@ public:
 
     // The scene, as its builders made it.
     WeakRef<Node> Root;
-    Kavelo::TableViews Table;
-    Kavelo::OverlayViews Overlays;
+    Kavelo::GameTable GameTable;
+    Kavelo::TableViews& Table = GameTable.Table;
+    Kavelo::OverlayViews& Overlays = GameTable.Overlays;
     SoloMenuViews Menus;
 
     Kavelo::GameTouchHandlerFactory GameTouchHandlerFactory;
@@ -64,7 +63,6 @@ public:
     Kavelo::GameAnimationFactory GameAnimationFactory;
     Kavelo::GameAnimationTriggers GameAnimationTriggers;
     Kavelo::GameTurnPublisher GameTurnPublisher;
-    Kavelo::TableOverlays TableOverlays;
 
     // The components that the scope adds to the scene.
     Kavelo::GameSetup& GameSetup;
@@ -72,9 +70,7 @@ public:
     SoloGameOverModalActions& GameOverModalActions;
 
 private:
-    void InjectTable();
-    void InjectOverlays();
-    void InjectMenus();
+    void Inject();
 };
 
 } // namespace Kavelo

@@ -11,6 +11,7 @@
 #include "Runtime/JsonText.h"
 #include "Support/RecordingHostChannel.h"
 #include "UI/AnimationQueue/AnimationQueue.h"
+#include "UI/Menus/GameMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,53 @@ TEST(AppLifetimeScope, AMatchAgainstAPersonIsFetchedFromTheHostDealtAndPublished
         << "the deal was not published";
     EXPECT_EQ(host.Sent("CLIENT.MATCH", "SET").front().at("data").value("match_uuid", ""), uuid);
     EXPECT_TRUE(host.Loop().Console.Errors.empty()) << host.Loop().Console.Errors.front();
+}
+
+TEST(AppLifetimeScope, ComingBackToTheAppFetchesTheMatchAgainOnceAndClosesTheMenu)
+{
+    HostedMachine host;
+    const std::string uuid = "c0c0c0c0-0000-4000-8000-00000000000c";
+    Json load = HostedMachine::Command("LOAD_MULTIPLAYER_GAME", "load-3");
+    load["pid"] = std::string(SampleMatches::LocalUserUuid);
+    load["mid"] = uuid;
+    host.Deliver(load);
+    ASSERT_TRUE(host.RunUntil([&] { return !host.Sent("CLIENT.MATCH", "GET").empty(); }, 1s)) << "no fetch";
+    host.Deliver(Json {{"topic", "CLIENT.MATCH"}, {"key", "GET"}, {"code", 0},
+        {"replyid", host.Sent("CLIENT.MATCH", "GET").front().value("requestid", "")},
+        {"data", ParseJson(SampleMatches::CasualMatch(uuid, 0).ToString())}});
+    GameSetup& setup = host.Root().Game()->GameSetup;
+    ASSERT_TRUE(host.RunUntil([&] { return setup.Game() != nullptr && setup.Game()->GameData.Step > 0; }));
+    GameMenu& menu = host.Root().Game()->Overlays.Menu;
+    menu.Show();
+    ASSERT_TRUE(menu.IsShowing());
+
+    const auto answerRefetch = [&] {
+        const Json fetch = host.Sent("CLIENT.MATCH", "GET").back();
+        host.Deliver(Json {{"topic", "CLIENT.MATCH"}, {"key", "GET"}, {"code", 0},
+            {"replyid", fetch.value("requestid", "")},
+            {"data", ParseJson(SampleMatches::CasualMatch(uuid, 0).ToString())}});
+    };
+
+    // Leaving the window changes nothing; coming back to it does.
+    host.Edition->OnApplicationFocus(false);
+    host.Loop().RunFor(2s);
+    EXPECT_EQ(host.Sent("CLIENT.MATCH", "GET").size(), 1u);
+    EXPECT_TRUE(menu.IsShowing());
+    host.Edition->OnApplicationFocus(true);
+    host.Loop().RunFrames(1);
+    EXPECT_FALSE(menu.IsShowing());
+    host.Loop().RunFor(2s);
+    ASSERT_EQ(host.Sent("CLIENT.MATCH", "GET").size(), 2u);
+    EXPECT_EQ(host.Sent("CLIENT.MATCH", "GET").back().value("mid", ""), uuid);
+    answerRefetch();
+
+    // The window and the host tell of the same return at once: one fetch.
+    menu.Show();
+    host.Edition->OnApplicationFocus(true);
+    host.Deliver(HostedMachine::Command("APP_RESUMED"));
+    EXPECT_FALSE(menu.IsShowing());
+    host.Loop().RunFor(2s);
+    EXPECT_EQ(host.Sent("CLIENT.MATCH", "GET").size(), 3u);
 }
 
 TEST(AppLifetimeScope, AMatchRequestPassesNetworkActivityOnItsWayToTheHost)

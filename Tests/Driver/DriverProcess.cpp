@@ -88,6 +88,19 @@ Json DriverProcess::Ask(const std::string& line)
         Warnings.push_back(warning);
     for (const Json& error : answer.value("errors", Json::array()))
         Errors.push_back(error.get<std::string>());
+    for (const Json& text : answer.value("sent", Json::array()))
+        Sent.push_back(text.get<std::string>());
+    if (!answer.contains("failed")) {
+        // A request the driver carried out is well formed.
+        const Json request = Json::parse(line, nullptr, false);
+        const std::string what = request.is_object() ? request.value("do", "") : "";
+        if (what == "step")
+            Frames += request.value("frames", 0);
+        else if (what == "pointer")
+            ++Frames;
+    }
+    if (OnAnswer)
+        OnAnswer(answer);
     return answer;
 }
 

@@ -2,7 +2,9 @@
 
 #include "Runtime/Json.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -42,6 +44,14 @@ public:
 
     std::vector<Json> Warnings;
     std::vector<std::string> Errors;
+    /// The texts the module gave to its host, from every answer, in order; whoever hosts the module
+    /// drains it.
+    std::vector<std::string> Sent;
+    /// The frames the program has run: those of each "step" and one for each "pointer".
+    int64_t Frames = 0;
+    /// Told of every answer after it has been collected, so that a host can relay what the module
+    /// sent and keep other programs on the same clock. It may ask this driver again.
+    std::function<void(const Json& answer)> OnAnswer;
 
     /// The path of the program under test.
     static std::filesystem::path Program();

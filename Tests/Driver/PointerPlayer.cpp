@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace Kavelo::Driving {
@@ -20,8 +21,6 @@ const std::set<std::string> NavigationLabels = {"Menu", "Back", "Exit", "Setting
 
 /// Frames of rest after which a player who has nothing to do taps what covers the table.
 constexpr int PatienceFrames = 3 * 60;
-/// Frames without anything to do after which the game counts as stuck.
-constexpr int StuckFrames = 60 * 60;
 /// Frames between looks at the screen while waiting.
 constexpr int LookFrames = 15;
 
@@ -165,7 +164,7 @@ PointerPlayer::Action PointerPlayer::PlayOnce()
     const Json scene = Rest();
     if (scene.is_null())
         return Action::Stuck;
-    if (!FindButton(scene, "Rematch").is_null())
+    if (IsGameOver(scene))
         return Action::GameOver;
 
     // A new position: every bone may be tried again.
@@ -173,6 +172,7 @@ PointerPlayer::Action PointerPlayer::PlayOnce()
     if (signature != _signature) {
         _signature = signature;
         _tried.clear();
+        _scrollsHere = 0;
         CheckTableAtRest(scene);
     }
 
@@ -200,9 +200,42 @@ PointerPlayer::Action PointerPlayer::PlayOnce()
         return Action::Drew;
     }
 
+    // A long hand shows the bones at its ends small and out of reach: a swipe along the row brings
+    // them to the middle. Only while it is the player's turn, which the reachable bones show.
+    const Json* grip = nullptr;
+    const Json* edge = nullptr;
+    float middle = 0;
+    if (!board.is_null())
+        middle = Centre(board).first;
+    for (const Json& bone : scene["bones"]) {
+        if (bone["place"] != "hand")
+            continue;
+        if (bone["touchable"].get<bool>()) {
+            if (!grip ||
+                std::abs(Centre(bone["rect"]).first - middle) <
+                    std::abs(Centre((*grip)["rect"]).first - middle))
+                grip = &bone;
+        } else if (!_tried.contains(bone["key"])) {
+            edge = &bone;
+        }
+    }
+    if (grip && edge && _scrollsHere < 6) {
+        ++_scrollsHere;
+        ++Scrolls;
+        const auto [x, y] = Centre((*grip)["rect"]);
+        const float towards = Centre((*edge)["rect"]).first < x ? 1.f : -1.f;
+        Press(x, y);
+        constexpr int swipeSteps = 8;
+        for (int step = 1; step <= swipeSteps; ++step)
+            Move(x + towards * 20.f * float(step), y);
+        Release(x + towards * 20.f * swipeSteps, y);
+        Step(LookFrames);
+        return Action::Waited;
+    }
+
     // Nothing to do: the opponent is thinking, or something covers the table that a tap sends away.
     _idle += LookFrames;
-    if (_idle >= StuckFrames)
+    if (_idle >= StuckAfterFrames)
         return Action::Stuck;
     if (_idle % PatienceFrames == 0)
         for (const Json& button : scene["buttons"])
@@ -241,8 +274,18 @@ bool PointerPlayer::PlayUntil(const std::function<bool(const Json& scene)>& cond
     return false;
 }
 
+bool PointerPlayer::IsGameOver(const Json& scene) const
+{
+    for (const std::string& label : GameOverLabels)
+        if (!FindButton(scene, label).is_null())
+            return true;
+    return false;
+}
+
 void PointerPlayer::CheckTableAtRest(const Json& scene)
 {
+    if (!CheckSavedGame)
+        return;
     // An empty table is one between games, or one whose game is still loading: there is nothing to
     // compare yet.
     const auto onTable = std::count_if(scene["bones"].begin(), scene["bones"].end(),

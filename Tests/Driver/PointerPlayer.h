@@ -14,8 +14,9 @@ namespace Kavelo::Driving {
 /// drags a bone of its hand to the board (and the next one if the bone comes back), taps the
 /// boneyard when it must draw, and taps through what covers the table as a player would.
 ///
-/// Whenever the table rests it compares what is on screen with the saved game, and keeps what
-/// differs in Faults.
+/// Whenever the table rests it compares what is on screen with the solo edition's saved game, and
+/// keeps what differs in Faults. Against a person the game is kept by the server, not on the device:
+/// there the check is switched off and the host compares the two screens instead.
 class PointerPlayer {
 public:
     explicit PointerPlayer(DriverProcess& driver) : _driver(&driver) { }
@@ -44,16 +45,28 @@ public:
     enum class Action { Played, Drew, TappedThrough, Waited, GameOver, Stuck };
     /// One thing a player would do now.
     Action PlayOnce();
-    /// Plays until the game-over modal offers a rematch; false when it got stuck.
+    /// Plays until the game-over modal offers one of GameOverLabels; false when it got stuck.
     bool PlayToGameOver(int maxActions = 4000);
     /// Plays until the condition holds at rest or in the middle of an animation; false when the game
     /// ended first or got stuck.
     bool PlayUntil(const std::function<bool(const Json& scene)>& condition, int maxActions = 4000);
 
+    /// Whether the scene shows the game-over modal.
+    bool IsGameOver(const Json& scene) const;
     /// Compares the resting table with the saved game; a difference goes to Faults.
     void CheckTableAtRest(const Json& scene);
 
     std::vector<std::string> Faults;
+    /// Whether the resting table is compared with the solo saved game.
+    bool CheckSavedGame = true;
+    /// The buttons by which the game-over modal is known: after a computer or casual match it offers
+    /// a rematch, after a blitz match to play again.
+    std::set<std::string> GameOverLabels = {"Rematch"};
+    /// Frames with nothing to do after which the game counts as stuck. Against a person a long wait
+    /// is the opponent thinking, or a turn that only polling brings.
+    int StuckAfterFrames = 60 * 60;
+    /// Swipes along the hand that brought a bone at its edge into reach.
+    int Scrolls = 0;
     /// Bones played, bones drawn and banners tapped through.
     int Plays = 0;
     int Draws = 0;
@@ -67,6 +80,7 @@ private:
     std::set<std::string> _tried;
     std::string _signature;
     int _idle = 0;
+    int _scrollsHere = 0;
 };
 
 /// The rect's centre.

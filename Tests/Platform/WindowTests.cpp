@@ -5,6 +5,7 @@
 #include "Platform/Screen/Window.h"
 #include "Platform/Sdl/SdlLibrary.h"
 
+#include <SDL.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -95,4 +96,27 @@ TEST(Window, OpensHeadlessDrawsAndReportsItsShape)
     device.SetTargetFrameRate(20);
     EXPECT_EQ(window.Pacer().TargetFrameRate(), 20);
     EXPECT_FALSE(device.OpenAddress("file:///etc/passwd"));
+
+    // The focus comes out in order, from the window and from a phone's background alike.
+    window.PumpEvents();
+    const struct {
+        Uint32 Type;
+        Uint8 WindowEvent;
+    } sent[] = {
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST},
+        {SDL_APP_WILLENTERBACKGROUND, 0},
+        {SDL_APP_DIDENTERFOREGROUND, 0},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MOVED},
+    };
+    for (const auto& [type, windowEvent] : sent) {
+        SDL_Event event {};
+        event.type = type;
+        event.window.event = windowEvent;
+        SDL_PushEvent(&event);
+    }
+    EXPECT_TRUE(window.PumpEvents());
+    EXPECT_EQ(window.FocusChanges(), (std::vector<bool> {false, false, true, true}));
+    window.PumpEvents();
+    EXPECT_TRUE(window.FocusChanges().empty());
 }

@@ -50,21 +50,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class ArtAvatars final : public IAvatarService {
-public:
-    SpriteRef PlaceholderSprite() const override { return Sprite("AvatarPlaceholder"); }
-    Task<> CachePlayerSprite() override { co_return; }
-    Task<SpriteRef> FetchPlayerSprite() override { co_return Sprite("AvatarLevelOne"); }
-    Task<> CacheOpponentSprite(MatchOption) override { co_return; }
-    Task<SpriteRef> FetchOpponentSprite(MatchOption) override { co_return Sprite("AvatarLevelThree"); }
-
-private:
-    static SpriteRef Sprite(std::string asset)
-    {
-        return std::make_shared<const Kavelo::Sprite>(Kavelo::Sprite {std::move(asset), 256, 256});
-    }
-};
-
 struct NoAnalytics final : IAnalytics {
     void TrackEvent(std::string_view) override { }
     void TrackEvent(std::string_view, std::string_view, std::string_view) override { }

@@ -33,22 +33,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// The edition's pictures of the two players, from the art.
-class ArtAvatars final : public IAvatarService {
-public:
-    SpriteRef PlaceholderSprite() const override { return Sprite("AvatarPlaceholder"); }
-    Task<> CachePlayerSprite() override { co_return; }
-    Task<SpriteRef> FetchPlayerSprite() override { co_return Sprite("AvatarLevelOne"); }
-    Task<> CacheOpponentSprite(MatchOption) override { co_return; }
-    Task<SpriteRef> FetchOpponentSprite(MatchOption) override { co_return Sprite("AvatarLevelThree"); }
-
-private:
-    static SpriteRef Sprite(std::string asset)
-    {
-        return std::make_shared<const Kavelo::Sprite>(Kavelo::Sprite {std::move(asset), 256, 256});
-    }
-};
-
 /// The overlays over the felt, or over the table as the game scene builds them, drawn with the real
 /// renderer at one screen size, with the state holders of one match behind them.
 struct Overlays : FlowFixture {

@@ -174,7 +174,8 @@ void ExpectEverythingOnScreen(OffscreenStage& drawn)
                     return Rect {};
             },
             command);
-        if (bounds.Empty() || bounds == screen)
+        // What lies wholly off the screen is never seen: the undealt bones wait beside the table.
+        if (bounds.Empty() || bounds == screen || bounds.Intersect(screen).Empty())
             continue;
         EXPECT_TRUE(Inside(bounds, drawn.Size.Safe, 1))
             << "command " << command.index() << " at " << Describe(bounds);

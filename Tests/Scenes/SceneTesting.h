@@ -6,7 +6,9 @@
 #include "Platform/Graphics/OffscreenCanvas.h"
 #include "Platform/Graphics/SdlRenderer.h"
 #include "Runtime/Clock.h"
+#include "Services/Avatars/IAvatarService.h"
 
+#include <ostream>
 #include <string>
 
 namespace Kavelo {
@@ -38,6 +40,11 @@ inline const ScreenSize Sizes[] = {
 };
 
 std::string SizeName(const ScreenSize& size);
+/// A size as the names of the tests that run at it show it.
+inline void PrintTo(const ScreenSize& size, std::ostream* out)
+{
+    *out << size.Width << "x" << size.Height;
+}
 
 /// A stage drawn with the real renderer into pixels off screen, at one screen size.
 struct OffscreenStage {
@@ -53,6 +60,25 @@ struct OffscreenStage {
     SdlImageSizes Images;
     Kavelo::Stage Stage;
     DrawList Frame;
+};
+
+// ---- Art ----
+
+/// Avatars that arrive at once, drawn with the game's own art: the player's, the opponent's and the
+/// placeholder.
+class ArtAvatars final : public IAvatarService {
+public:
+    SpriteRef PlaceholderSprite() const override { return Sprite("AvatarPlaceholder"); }
+    Task<> CachePlayerSprite() override { co_return; }
+    Task<SpriteRef> FetchPlayerSprite() override { co_return Sprite("AvatarLevelOne"); }
+    Task<> CacheOpponentSprite(MatchOption) override { co_return; }
+    Task<SpriteRef> FetchOpponentSprite(MatchOption) override { co_return Sprite("AvatarLevelThree"); }
+
+private:
+    static SpriteRef Sprite(std::string asset)
+    {
+        return std::make_shared<const Kavelo::Sprite>(Kavelo::Sprite {std::move(asset), 256, 256});
+    }
 };
 
 // ---- Geometry ----
@@ -90,7 +116,8 @@ struct TextRules {
 void ExpectTextsInTheirPanels(OffscreenStage& drawn, const TextRules& rules = {});
 /// There are controls, and every button and toggle is big enough for a finger.
 void ExpectTouchTargets(OffscreenStage& drawn);
-/// Only what covers the whole screen (the felt, the scrim) reaches beyond the safe area.
+/// Only what covers the whole screen (the felt, the scrim) reaches beyond the safe area; what lies
+/// wholly off the screen is not seen and passes.
 void ExpectEverythingOnScreen(OffscreenStage& drawn);
 /// A screen at rest draws nothing more while the time passes.
 void ExpectNothingRedrawn(Stage& stage, TestLoop& loop, Seconds time);

@@ -71,9 +71,7 @@ private:
     /// The subscriptions of the current blitz load; absent while none is loaded. Its notification
     /// listener stays until the load ends, after the subscriptions themselves are gone.
     std::optional<Disposables> _matchDisposables;
-    /// The steps of the current load, which only move forward. Kept out of this header: the
-    /// collection's name is also that of the engine's tween sequences, and users of the tracker
-    /// include both.
+    /// The steps of the current load, which only move forward.
     struct Steps;
     std::unique_ptr<Steps> _sequence;
     /// When the wait for the opponent ends, on the server's clock.

@@ -78,6 +78,7 @@ Window::~Window()
 bool Window::PumpEvents()
 {
     _inputEvents.clear();
+    _focusChanges.clear();
     _resized = false;
     const WindowSize drawable = DrawableSize();
     const float density = PixelDensity();
@@ -96,6 +97,16 @@ bool Window::PumpEvents()
             else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 event.window.event == SDL_WINDOWEVENT_EXPOSED)
                 _resized = true;
+            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                _focusChanges.push_back(true);
+            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                _focusChanges.push_back(false);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            _focusChanges.push_back(true);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            _focusChanges.push_back(false);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -44,6 +44,10 @@ public:
     bool PumpEvents();
     /// The pointer, text and key events that the last PumpEvents received, in order, in drawable pixels.
     const std::vector<InputEvent>& InputEvents() const { return _inputEvents; }
+    /// How the application's focus changed during the last PumpEvents, in order: true when its window
+    /// gained the focus or a phone brought the app back from the background, false when the window
+    /// lost it or the app went to the background.
+    const std::vector<bool>& FocusChanges() const { return _focusChanges; }
     /// Whether the last PumpEvents saw the drawable change size (or the window be shown again).
     bool Resized() const { return _resized; }
     bool IsOpen() const { return _open; }
@@ -77,6 +81,7 @@ private:
     std::string _rendererName;
     FramePacer _pacer;
     std::vector<InputEvent> _inputEvents;
+    std::vector<bool> _focusChanges;
     bool _open = true;
     bool _resized = false;
     bool _mouseDown = false;

@@ -89,6 +89,8 @@ bool EmbeddedModule::Frame()
         _stage.SetScreen(_window.Screen());
         _textInput.SetPixelDensity(_window.PixelDensity());
     }
+    for (const bool hasFocus : _window.FocusChanges())
+        _edition->OnApplicationFocus(hasFocus);
     for (const InputEvent& event : _window.InputEvents())
         _stage.Input().Push(event);
     _loop.RunFrame();

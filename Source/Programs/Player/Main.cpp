@@ -127,6 +127,8 @@ int Play(const PlayerOptions& options)
             stage.SetScreen(window.Screen());
             textInput.SetPixelDensity(window.PixelDensity());
         }
+        for (const bool hasFocus : window.FocusChanges())
+            edition->OnApplicationFocus(hasFocus);
         for (const InputEvent& event : window.InputEvents())
             stage.Input().Push(event);
         loop.RunFrame();

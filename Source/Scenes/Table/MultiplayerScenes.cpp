@@ -1,8 +1,11 @@
 #include "Scenes/Table/MultiplayerScenes.h"
 
 #include "Engine/Layout/SafeAreaFitter.h"
+#include "Engine/Scene/Component.h"
 #include "Engine/Scene/Node.h"
 #include "Runtime/Errors.h"
+#include "Runtime/MainLoop.h"
+#include "Runtime/Subscription.h"
 #include "Scenes/Table/TableScene.h"
 #include "Scenes/Theme/Theme.h"
 #include "UI/Blitz/BlitzIntroUI.h"
@@ -38,6 +41,39 @@ void PutBelowTheOverlays(Node& root, Node& layer)
         }
 }
 
+/// Keeps the network spinner beside the nearest button of the row over the hand: one further out
+/// while the emote button shows, else beside the chat button, so that no gap stands between them.
+class BesideTheShownButton final : public Component {
+public:
+    BesideTheShownButton(Node& button, Vec2 beside, Vec2 further)
+        : _button(button), _beside(beside), _further(further)
+    {
+    }
+
+protected:
+    void OnEnable() override
+    {
+        Place();
+        if (auto loop = MainLoop::TryCurrent())
+            _frame = loop->OnFrame(FramePhase::Layout, [this] { Place(); });
+    }
+    void OnDisable() override { _frame.Dispose(); }
+
+private:
+    void Place()
+    {
+        const Node* button = _button.Get();
+        const Vec2 at = button && button->ActiveInHierarchy() ? _further : _beside;
+        if (Owner().AnchoredPosition() != at)
+            Owner().SetAnchoredPosition(at);
+    }
+
+    WeakRef<Node> _button;
+    Vec2 _beside;
+    Vec2 _further;
+    Subscription _frame;
+};
+
 } // namespace
 
 MultiplayerViews BuildMultiplayerViews(Node& root, TableViews& table)
@@ -60,10 +96,13 @@ MultiplayerViews BuildMultiplayerViews(Node& root, TableViews& table)
     EmotePlayer& opponentEmotes = BuildEmotePlayer(emotes, true);
     Kavelo::BlitzIntroUI& intro = BuildBlitzIntro(layer);
 
-    // The emote button takes the place beside the chat button; the network spinner moves one further.
+    // The emote button takes the place beside the chat button; the network spinner moves one further
+    // while it shows.
     Kavelo::EmotesPickerButton& button = BuildEmotesPickerButton(statsRow, drawer.Picker);
-    table.NetworkActivityIndicator.Owner().SetAnchoredPosition(
-        {-2 * (Theme::IconButtonSize + Theme::SmallGap), 0});
+    constexpr float slot = Theme::IconButtonSize + Theme::SmallGap;
+    Node& spinner = table.NetworkActivityIndicator.Owner();
+    spinner.AddComponent<BesideTheShownButton>(
+        *button.Owner().Find("Emotes"), spinner.AnchoredPosition(), Vec2 {-2 * slot, 0});
     table.MatchHud.SetEmotesPickerButton(OverlayRef<IHudEmotesPickerButton>(button));
 
     auto& setup = layer.AddComponent<Kavelo::EmotesSetup>(

@@ -17,6 +17,8 @@ namespace Kavelo::OverlayScene {
 
 namespace {
 
+constexpr float Inside = Theme::ContentWidth - 2 * Theme::PanelPadding;
+
 const std::string ShowTrigger = "Show";
 const std::string HideTrigger = "Hide";
 
@@ -46,41 +48,40 @@ Widget BannerStrip(float height, Children lines)
     return strip;
 }
 
+/// A banner over the board that a trigger shows for a moment and that leaves by itself: its strip of
+/// lines in a panel of its own, and its view, which writes into the line of the given name.
+template <typename View>
+View& BuildBanner(Node& layer, const char* name, float height, Children lines, const char* textLine)
+{
+    Node& view = layer.CreateChild(name);
+    view.Stretch();
+    Node& panel = ModalPanel(view, false);
+    Node& strip = HoldCard(panel, BannerStrip(height, std::move(lines)));
+    auto& animator = view.AddComponent<Animator>(ToastController(ShowTrigger, HideTrigger));
+    auto& banner = view.AddComponent<View>(
+        MultipleText({WeakRef<Label>(Named<Label>(strip, textLine))}), ShowTrigger, HideTrigger);
+    banner.SetAnimator(animator);
+    return banner;
+}
+
 } // namespace
 
 JuiceBoxModal& BuildJuiceBox(Node& layer)
 {
-    Node& view = layer.CreateChild("JuiceBox");
-    view.Stretch();
-    Node& panel = ModalPanel(view, false);
-    const float inside = Theme::ContentWidth - 2 * Theme::PanelPadding;
-    Widget line = Text("", BannerText, inside);
+    Widget line = Text("", BannerText, Inside);
     line->SetName("Message");
-    Node& strip = HoldCard(panel, BannerStrip(Theme::BannerHeight, {std::move(line)}));
-    auto& animator = view.AddComponent<Animator>(ToastController(ShowTrigger, HideTrigger));
-    auto& modal = view.AddComponent<JuiceBoxModal>(
-        MultipleText({WeakRef<Label>(Named<Label>(strip, "Message"))}), ShowTrigger, HideTrigger);
-    modal.SetAnimator(animator);
-    return modal;
+    return BuildBanner<JuiceBoxModal>(layer, "JuiceBox", Theme::BannerHeight, {std::move(line)}, "Message");
 }
 
 LockedRoundModal& BuildLockedRound(Node& layer)
 {
-    Node& view = layer.CreateChild("LockedRound");
-    view.Stretch();
-    Node& panel = ModalPanel(view, false);
-    const float inside = Theme::ContentWidth - 2 * Theme::PanelPadding;
-    Widget name = Text("", ScorerText, inside);
+    Widget name = Text("", ScorerText, Inside);
     name->SetName("Scorer");
-    Widget scored = Text("scored", Theme::Body, inside);
+    Widget scored = Text("scored", Theme::Body, Inside);
     scored->SetName("Scored");
     const float height = LineHeight(ScorerText) + LineHeight(Theme::Body) + 2 * Theme::SmallGap;
-    Node& strip = HoldCard(panel, BannerStrip(height, {std::move(name), std::move(scored)}));
-    auto& animator = view.AddComponent<Animator>(ToastController(ShowTrigger, HideTrigger));
-    auto& modal = view.AddComponent<LockedRoundModal>(
-        MultipleText({WeakRef<Label>(Named<Label>(strip, "Scorer"))}), ShowTrigger, HideTrigger);
-    modal.SetAnimator(animator);
-    return modal;
+    return BuildBanner<LockedRoundModal>(
+        layer, "LockedRound", height, {std::move(name), std::move(scored)}, "Scorer");
 }
 
 WaitingForOpponentView& BuildWaiting(Node& layer)
@@ -88,13 +89,12 @@ WaitingForOpponentView& BuildWaiting(Node& layer)
     Node& view = layer.CreateChild("Waiting");
     view.Stretch();
     Node& panel = ModalPanel(view, false);
-    const float inside = Theme::ContentWidth - 2 * Theme::PanelPadding;
-    Widget countdown = Text("", Theme::Score, inside);
+    Widget countdown = Text("", Theme::Score, Inside);
     countdown->SetName("Countdown");
     Node& card = HoldCard(panel,
         Card({.Gap = Theme::SmallGap, .Align = LayoutGroup::Cross::Center},
             {
-                Text("Waiting for your opponent", Theme::Body, inside),
+                Text("Waiting for your opponent", Theme::Body, Inside),
                 std::move(countdown),
             }));
     auto& animator = view.AddComponent<Animator>(PanelController(WaitingForOpponentView::IsVisibleKey()));

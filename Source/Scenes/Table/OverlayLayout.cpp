@@ -3,11 +3,12 @@
 #include "Engine/Graphics/CanvasGroup.h"
 #include "Engine/Layout/LayoutGroup.h"
 #include "Engine/Scene/Node.h"
-#include "Engine/Tweens/PropertyTweens.h"
+#include "Engine/Tweens/Ease.h"
 #include "Runtime/MainLoop.h"
 #include "Scenes/Theme/Theme.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 
 namespace Kavelo {
 
@@ -40,16 +41,31 @@ void FitToColumn::Fit()
 
 void EaseInOnShow::OnEnable()
 {
-    Node& node = Owner();
-    if (auto group = node.GetComponent<CanvasGroup>()) {
-        KillTweens(node);
-        group->SetAlpha(0);
-        TweenAlpha(*group, 1, Theme::PanelDuration)->SetEase(Ease::OutCubic);
-    }
+    _elapsed = 0;
+    Apply(0);
+    if (auto loop = MainLoop::TryCurrent())
+        _frame = loop->OnFrame(FramePhase::Tweens, [this] { Step(); });
+    else
+        Apply(1);
+}
+
+void EaseInOnShow::Step()
+{
+    const auto* loop = MainLoop::TryCurrent();
+    _elapsed += loop ? loop->RealDeltaTime().count() : Theme::PanelDuration + _delay;
+    const double progress = std::clamp((_elapsed - _delay) / Theme::PanelDuration, 0.0, 1.0);
+    Apply(float(progress));
+    if (progress >= 1)
+        _frame.Dispose();
+}
+
+void EaseInOnShow::Apply(float progress)
+{
+    if (auto group = Owner().GetComponent<CanvasGroup>())
+        group->SetAlpha(Evaluate(Ease::OutCubic, progress));
     if (auto card = _card.Get()) {
-        KillTweens(*card);
-        card->SetScale(Theme::PanelEnterScale);
-        TweenScale(*card, {1, 1}, Theme::PanelDuration)->SetEase(Ease::OutBack);
+        const float scale = glm::mix(Theme::PanelEnterScale, 1.0f, Evaluate(Ease::OutBack, progress));
+        card->SetScale({scale, scale});
     }
 }
 

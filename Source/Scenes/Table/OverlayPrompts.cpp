@@ -22,13 +22,16 @@ namespace {
 
 constexpr float Inside = Theme::ContentWidth - 2 * Theme::PanelPadding;
 constexpr float HalfInside = (Inside - Theme::SmallGap) / 2;
+/// How long the fallback waits before it comes, in seconds.
+constexpr double FallbackDelay = 1.0;
 
-/// A prompt that must be answered: the dimmed table, and a card that eases in each time it shows.
-Node& Prompt(Node& view, const Widget& card)
+/// A prompt that must be answered: the dimmed table, and a card that eases in each time it shows,
+/// after the delay given.
+Node& Prompt(Node& view, const Widget& card, double delay = 0)
 {
     Node& panel = ModalPanel(view, true);
     Node& placed = HoldCard(panel, card);
-    panel.AddComponent<EaseInOnShow>(placed);
+    panel.AddComponent<EaseInOnShow>(placed, delay);
     return placed;
 }
 
@@ -74,17 +77,20 @@ NoMatchFallbackView& BuildFallback(Node& layer)
 {
     Node& view = layer.CreateChild("Fallback");
     view.Stretch();
+    // Shown whenever no match is loaded, also the moment before the host's first load arrives; a load
+    // on its way is usually there within the delay, and then the card never shows.
     Node& card = Prompt(view,
         Card({.Gap = Theme::Gap, .Align = LayoutGroup::Cross::Center},
             {
-                Text("No match here", Theme::Title, Inside),
-                Message("The match could not be found."),
-                QuietButton("Exit", {}, HalfInside),
-            }));
+                Text("No match open", Theme::Title, Inside),
+                Message("Go back and choose a match to play."),
+                PrimaryButton("Back", {}, HalfInside),
+            }),
+        FallbackDelay);
     // The view stands on the panel itself: whoever finds no match shows it, and it leaves by its exit.
     Node& panel = *view.Find(PanelPath);
     auto& fallback = panel.AddComponent<NoMatchFallbackView>();
-    Bind(Named<Button>(card, "Exit"), [&fallback] { fallback.ExitGame(); });
+    Bind(Named<Button>(card, "Back"), [&fallback] { fallback.ExitGame(); });
     return fallback;
 }
 

@@ -339,6 +339,7 @@ TableViews BuildTable(Node& root, GameViewRefs& gameViewRefs)
         .ChatButton = stats.Chat,
         .NetworkActivityIndicator = stats.Network,
         .GameNavBar = hud.NavBar,
+        .MatchPanels = {top.Ref(), statsRow.Ref(), hand.Panel.Ref()},
     };
 }
 

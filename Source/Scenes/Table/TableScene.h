@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Engine/Scene/WeakRef.h"
 #include "UI/Views/GameViewRefs.h"
+
+#include <vector>
 
 namespace Kavelo {
 
@@ -32,6 +35,9 @@ struct TableViews {
     Kavelo::ChatButton& ChatButton;
     Kavelo::NetworkActivityIndicator& NetworkActivityIndicator;
     Kavelo::GameNavBar& GameNavBar;
+    /// The panels that hold a match (the top panel with the navigation bar, the row over the hand and
+    /// the hand): empty without one, so an edition shows them only while a match is loaded.
+    std::vector<WeakRef<Node>> MatchPanels;
 };
 
 /// Builds the table under the scene's root, which fills the canvas. The directory is the one that

@@ -1,0 +1,206 @@
+#include "Developer/UI/LabeledButton.h"
+#include "Developer/UI/MatchCell.h"
+#include "Engine/Graphics/CanvasGroup.h"
+#include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Label.h"
+#include "Engine/Graphics/Panel.h"
+#include "Engine/Layout/LayoutGroup.h"
+#include "Engine/Widgets/Button.h"
+#include "Engine/Widgets/Slider.h"
+#include "Engine/Widgets/TextField.h"
+#include "Engine/Widgets/Toggle.h"
+#include "Scenes/Developer/DeveloperMenuParts.h"
+#include "Scenes/Solo/SoloMenuParts.h"
+#include "Scenes/Theme/Theme.h"
+#include "Scenes/Widgets/Buttons.h"
+#include "Scenes/Widgets/Placement.h"
+#include "Scenes/Widgets/Stack.h"
+#include "Scenes/Widgets/Text.h"
+
+namespace Kavelo::DeveloperScene {
+
+namespace {
+
+const LabelStyle SectionName = [] {
+    LabelStyle style = Theme::Caption;
+    style.Font = Theme::Black;
+    return style;
+}();
+
+const LabelStyle Typed = [] {
+    LabelStyle style = Theme::Body;
+    style.Align = TextAlign::Left;
+    return style;
+}();
+
+const LabelStyle ChosenText = [] {
+    LabelStyle style = Theme::ButtonText;
+    style.Fill = Theme::TextOnGold;
+    return style;
+}();
+
+const LabelStyle OpponentName = [] {
+    LabelStyle style = Theme::ButtonText;
+    style.Align = TextAlign::Left;
+    return style;
+}();
+
+const LabelStyle ScoreText = [] {
+    LabelStyle style = Theme::PillValue;
+    style.Align = TextAlign::Right;
+    return style;
+}();
+
+const LabelStyle StatusText = [] {
+    LabelStyle style = Theme::Caption;
+    style.Align = TextAlign::Right;
+    return style;
+}();
+
+const LabelStyle BadgeOnGold = [] {
+    LabelStyle style = Theme::BadgeText;
+    style.Fill = Theme::TextOnGold;
+    return style;
+}();
+
+constexpr float CaretWidth = 6;
+constexpr float BadgeWidth = 150;
+constexpr float BadgeHeight = 52;
+constexpr float ScoreWidth = 280;
+
+Label& TextIn(Node& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, const LabelStyle& style)
+{
+    return Place(parent, name, anchor, anchor, position, size).AddComponent<Label>("", style);
+}
+
+} // namespace
+
+Widget InputField(
+    const std::string& name, const std::string& text, const std::string& placeholder, float width)
+{
+    Widget field = Box(name, {width, Theme::ChoiceHeight});
+    // A rim in the colour of the buttons around a well of the felt: a place to type, not to press.
+    field->AddComponent<Panel>(Theme::QuietFill, Theme::ButtonRadius);
+    Node& well = field->CreateChild("Well");
+    well.Stretch();
+    well.SetSizeDelta({-2 * Theme::RimWidth, -2 * Theme::RimWidth});
+    well.AddComponent<Panel>(Theme::FeltEdge, Theme::ButtonRadius - Theme::RimWidth).SetRaycastTarget(false);
+    Label& label = FillWithText(*field, "", Typed, Theme::CardPadding);
+    Node& caret = field->CreateChild("Caret");
+    caret.SetSize({CaretWidth, LineHeight(Typed)});
+    caret.AddComponent<Panel>(Theme::Accent, CaretWidth / 2).SetRaycastTarget(false);
+    auto& input = field->AddComponent<TextField>(label, placeholder);
+    input.SetCaretNode(&caret);
+    input.SetText(text);
+    return field;
+}
+
+Widget ToggleChoice(const std::string& text, float width)
+{
+    Widget choice = Box(text, {width, Theme::ChoiceHeight});
+    choice->AddComponent<Panel>(Theme::QuietFill, Theme::ButtonRadius);
+    FillWithText(*choice, text, Theme::ButtonText, Theme::TinyGap);
+    // An empty well where the check mark comes, so that a choice that is off reads as one to tick.
+    Node& well = choice->CreateChild("Unchecked");
+    well.SetAnchor({0, 0.5f});
+    well.SetSize({Theme::CheckSize, Theme::CheckSize});
+    well.SetAnchoredPosition({Theme::SmallGap + Theme::CheckSize / 2, 0});
+    well.AddComponent<Panel>(Theme::FeltEdge, Theme::CheckSize / 2).SetRaycastTarget(false);
+    Node& mark = choice->CreateChild(SoloScene::ChoiceMarkPath);
+    mark.Stretch();
+    mark.AddComponent<Panel>(Theme::Accent, Theme::ButtonRadius).SetGradient(Theme::AccentLow);
+    mark.GetComponent<Panel>()->SetRaycastTarget(false);
+    Node& check = mark.CreateChild("Check");
+    check.SetAnchor({0, 0.5f});
+    check.SetSize({Theme::CheckSize, Theme::CheckSize});
+    check.SetAnchoredPosition({Theme::SmallGap + Theme::CheckSize / 2, 0});
+    auto& tick = check.AddComponent<Image>("UiCheck", Theme::TextOnGold);
+    tick.SetPreserveAspect(true);
+    tick.SetRaycastTarget(false);
+    // The check mark takes the room at the caption's left, so the choice is told by more than colour.
+    Label& chosen = FillWithText(mark, text, ChosenText);
+    const float left = Theme::SmallGap + Theme::CheckSize + Theme::TinyGap;
+    chosen.Owner().SetSizeDelta({-(left + Theme::TinyGap), 0});
+    chosen.Owner().SetAnchoredPosition({(left - Theme::TinyGap) / 2, 0});
+    choice->AddComponent<Toggle>(false).SetMark(&mark);
+    return choice;
+}
+
+Template NameCell(float width)
+{
+    return Template("Name", [width](Node& root) {
+        root.SetSize({width, Theme::TouchTarget});
+        root.AddComponent<Panel>(Theme::QuietFill, Theme::ButtonRadius);
+        auto& named = root.AddComponent<LabeledButton>(FillWithText(root, "", Theme::Body, Theme::TinyGap));
+        MakeButton(root, [named = WeakRef<LabeledButton>(named)] {
+            if (named)
+                named->Tap();
+        });
+    });
+}
+
+Template MatchCellTemplate(float width)
+{
+    return Template("Cell", [width](Node& root) {
+        root.SetSize({width, MatchCellHeight});
+        root.AddComponent<Panel>(Theme::QuietFill, Theme::CardRadius);
+        const float pad = Theme::CardPadding;
+        const float edge = Theme::TinyGap + 8;
+        const float line = LineHeight(OpponentName);
+        const float left = width - 2 * pad - ScoreWidth - Theme::SmallGap;
+        Label& opponent = TextIn(root, "Opponent", {0, 1}, {pad, -edge}, {left, line}, OpponentName);
+        Label& score = TextIn(root, "Score", {1, 1}, {-pad, -edge}, {ScoreWidth, line}, ScoreText);
+        Label& status = TextIn(root, "Status", {1, 0}, {-pad, edge}, {ScoreWidth, BadgeHeight}, StatusText);
+
+        // The badge and the kind of match share the second line; without the badge the kind moves up to
+        // the left edge.
+        Node& details = Place(root, "Details", {0, 0}, {0, 0}, {pad, edge}, {left, BadgeHeight});
+        details.AddComponent<LayoutGroup>(LayoutGroup::Axis::Row,
+            LayoutGroup::Options {.Gap = Theme::SmallGap, .Align = LayoutGroup::Cross::Center});
+        Node& badge = details.CreateChild("Blitz");
+        badge.SetSize({BadgeWidth, BadgeHeight});
+        badge.AddComponent<Panel>(Theme::Accent, BadgeHeight / 2).SetRaycastTarget(false);
+        FillWithText(badge, "BLITZ", BadgeOnGold);
+        Node& kind = details.CreateChild("Type");
+        kind.SetSize({left - BadgeWidth - Theme::SmallGap, BadgeHeight});
+        LabelStyle kindStyle = Theme::Caption;
+        Label& type = kind.AddComponent<Label>("", kindStyle);
+
+        auto& button = MakeButton(root, {});
+        root.AddComponent<MatchCell>(MatchCell::Parts {&badge, status, opponent, type, score, button});
+    });
+}
+
+Widget VolumeSlider(float width, Node*& slider)
+{
+    constexpr float GrooveHeight = 28;
+    constexpr float KnobSize = 76;
+    Widget row = Box("VolumeRow", {width, Theme::TouchTarget});
+    Node& volume = Mount(*row, Box("Volume", {width - KnobSize, Theme::TouchTarget}));
+    slider = &volume;
+    // The whole height answers the finger, not only the groove.
+    volume.AddComponent<Panel>(Color::Clear());
+    Node& groove = volume.CreateChild("Groove");
+    groove.SetAnchors({0, 0.5f}, {1, 0.5f});
+    groove.SetSizeDelta({0, GrooveHeight});
+    groove.AddComponent<Panel>(Theme::QuietFill, GrooveHeight / 2).SetRaycastTarget(false);
+    Node& fill = groove.CreateChild("Fill");
+    fill.Stretch();
+    fill.AddComponent<Panel>(Theme::Accent, GrooveHeight / 2).SetRaycastTarget(false);
+    Node& knob = groove.CreateChild("Knob");
+    knob.SetAnchor({1, 0.5f});
+    knob.SetSize({KnobSize, KnobSize});
+    knob.AddComponent<Panel>(Theme::Text, KnobSize / 2).SetRaycastTarget(false);
+    auto& control = volume.AddComponent<Slider>(0.0f, 1.0f, 1.0f);
+    control.SetFill(&fill);
+    control.SetHandle(&knob);
+    return row;
+}
+
+Widget Section(const std::string& name, Widget controls)
+{
+    const float width = controls->Size().x;
+    return Column({.Gap = Theme::SmallGap}, {Text(name, SectionName, width), std::move(controls)});
+}
+
+} // namespace Kavelo::DeveloperScene
