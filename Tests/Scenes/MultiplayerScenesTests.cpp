@@ -35,6 +35,7 @@
 #include "UI/Hud/NetworkActivityIndicator.h"
 #include "UI/Hud/PlayerUIManager.h"
 #include "UI/Menus/JuiceBoxModal.h"
+#include "UI/OverlayFakes.h"
 #include "UI/TableFixture.h"
 #include "UI/Views/GameViewRefs.h"
 #include "UI/ViewsTesting.h"
@@ -145,7 +146,7 @@ struct BlitzTable : FlowFixture {
     void Draw() { Offscreen.Draw(); }
 
     OffscreenStage Offscreen;
-    ArtAvatars Avatars;
+    InstantAvatars Avatars;
     ServerTime Clock {Loop.Loop};
     TurnTimerBloc TurnTimer {MatchBloc, GameTurnBloc, Clock};
     FakeMatchRepository Repository;

@@ -65,7 +65,7 @@ struct Overlays : FlowFixture {
     OffscreenStage Offscreen;
     Kavelo::Stage& Stage = Offscreen.Stage;
     RecordingMatchActions Actions;
-    ArtAvatars Avatars;
+    InstantAvatars Avatars;
     LoaderStates Loader;
     GameViewRefs Refs;
     std::optional<TableViews> Table;

@@ -62,25 +62,6 @@ struct OffscreenStage {
     DrawList Frame;
 };
 
-// ---- Art ----
-
-/// Avatars that arrive at once, drawn with the game's own art: the player's, the opponent's and the
-/// placeholder.
-class ArtAvatars final : public IAvatarService {
-public:
-    SpriteRef PlaceholderSprite() const override { return Sprite("AvatarPlaceholder"); }
-    Task<> CachePlayerSprite() override { co_return; }
-    Task<SpriteRef> FetchPlayerSprite() override { co_return Sprite("AvatarLevelOne"); }
-    Task<> CacheOpponentSprite(MatchOption) override { co_return; }
-    Task<SpriteRef> FetchOpponentSprite(MatchOption) override { co_return Sprite("AvatarLevelThree"); }
-
-private:
-    static SpriteRef Sprite(std::string asset)
-    {
-        return std::make_shared<const Kavelo::Sprite>(Kavelo::Sprite {std::move(asset), 256, 256});
-    }
-};
-
 // ---- Geometry ----
 
 /// The node's rectangle in canvas space.

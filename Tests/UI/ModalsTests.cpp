@@ -160,8 +160,8 @@ TEST(GameOverModal, ShowsBothPlayersAndCompletesOnceAtTheEndOfItsClip)
     EXPECT_TRUE(fixture.Trail.Contains("GOM: AnimFinish"));
     EXPECT_EQ(fixture.PlayerName.Text(), "me");
     EXPECT_EQ(fixture.OpponentName.Text(), "ada");
-    EXPECT_EQ(fixture.PlayerAvatar.Asset(), "PlayerPicture");
-    EXPECT_EQ(fixture.OpponentAvatar.Asset(), "OpponentPicture");
+    EXPECT_EQ(fixture.PlayerAvatar.Asset(), "AvatarLevelOne");
+    EXPECT_EQ(fixture.OpponentAvatar.Asset(), "AvatarLevelThree");
     EXPECT_EQ(fixture.ShareImage.Asset(), GameOverModal::ShareSprite);
     EXPECT_TRUE(fixture.Remote.Records.empty());
 }
@@ -176,8 +176,8 @@ TEST(GameOverModal, HidingClearsThePlayersAndClosesTheClip)
     for (const Label* label : {&fixture.Status, &fixture.PlayerName, &fixture.OpponentName,
              &fixture.PlayerScore, &fixture.OpponentScore})
         EXPECT_EQ(label->Text(), "");
-    EXPECT_EQ(fixture.PlayerAvatar.Asset(), "Placeholder");
-    EXPECT_EQ(fixture.OpponentAvatar.Asset(), "Placeholder");
+    EXPECT_EQ(fixture.PlayerAvatar.Asset(), "AvatarPlaceholder");
+    EXPECT_EQ(fixture.OpponentAvatar.Asset(), "AvatarPlaceholder");
     EXPECT_TRUE(fixture.Trail.Contains("GOM: Hide"));
 }
 

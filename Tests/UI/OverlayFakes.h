@@ -31,14 +31,15 @@ public:
     std::vector<PlatformClientRect> ShareRects;
 };
 
-/// Pictures that arrive at once: the player's, the opponent's, and a placeholder.
+/// Pictures that arrive at once, drawn with the game's own art, so that screens that show them can be
+/// looked at: the player's, the opponent's, and the placeholder.
 class InstantAvatars final : public IAvatarService {
 public:
-    SpriteRef PlaceholderSprite() const override { return Sprite("Placeholder"); }
+    SpriteRef PlaceholderSprite() const override { return Sprite("AvatarPlaceholder"); }
     Task<> CachePlayerSprite() override { co_return; }
-    Task<SpriteRef> FetchPlayerSprite() override { co_return Sprite("PlayerPicture"); }
+    Task<SpriteRef> FetchPlayerSprite() override { co_return Sprite("AvatarLevelOne"); }
     Task<> CacheOpponentSprite(MatchOption) override { co_return; }
-    Task<SpriteRef> FetchOpponentSprite(MatchOption) override { co_return Sprite("OpponentPicture"); }
+    Task<SpriteRef> FetchOpponentSprite(MatchOption) override { co_return Sprite("AvatarLevelThree"); }
 
 private:
     static SpriteRef Sprite(std::string asset)

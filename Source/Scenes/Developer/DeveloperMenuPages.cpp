@@ -9,8 +9,10 @@
 #include "Scenes/Theme/Theme.h"
 #include "Scenes/Widgets/Buttons.h"
 #include "Scenes/Widgets/Card.h"
+#include "Scenes/Widgets/Section.h"
 #include "Scenes/Widgets/Stack.h"
 #include "Scenes/Widgets/Text.h"
+#include "Scenes/Widgets/VolumeSlider.h"
 
 namespace Kavelo::DeveloperScene {
 
@@ -20,11 +22,6 @@ namespace {
 
 constexpr float EnvPillWidth = 240;
 constexpr float LoginButtonWidth = 300;
-
-float Share(float width, int count)
-{
-    return (width - Theme::SmallGap * float(count - 1)) / float(count);
-}
 
 const LabelStyle Name = [] {
     LabelStyle style = Theme::Heading;

@@ -38,10 +38,6 @@ Widget ToggleChoice(const std::string& text, float width);
 Template NameCell(float width);
 /// A match of the match lists.
 Template MatchCellTemplate(float width);
-/// The volume from none to full; the knob stays inside the row at either end.
-Widget VolumeSlider(float width, Node*& slider);
-/// A named group of a card: its name above its controls.
-Widget Section(const std::string& name, Widget controls);
 
 // ---- Pages, as built; the scene then adds the views and binds the controls ----
 

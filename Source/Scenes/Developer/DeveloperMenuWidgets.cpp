@@ -6,13 +6,13 @@
 #include "Engine/Graphics/Panel.h"
 #include "Engine/Layout/LayoutGroup.h"
 #include "Engine/Widgets/Button.h"
-#include "Engine/Widgets/Slider.h"
 #include "Engine/Widgets/TextField.h"
 #include "Engine/Widgets/Toggle.h"
 #include "Scenes/Developer/DeveloperMenuParts.h"
 #include "Scenes/Solo/SoloMenuParts.h"
 #include "Scenes/Theme/Theme.h"
 #include "Scenes/Widgets/Buttons.h"
+#include "Scenes/Widgets/ChoiceMark.h"
 #include "Scenes/Widgets/Placement.h"
 #include "Scenes/Widgets/Stack.h"
 #include "Scenes/Widgets/Text.h"
@@ -21,21 +21,9 @@ namespace Kavelo::DeveloperScene {
 
 namespace {
 
-const LabelStyle SectionName = [] {
-    LabelStyle style = Theme::Caption;
-    style.Font = Theme::Black;
-    return style;
-}();
-
 const LabelStyle Typed = [] {
     LabelStyle style = Theme::Body;
     style.Align = TextAlign::Left;
-    return style;
-}();
-
-const LabelStyle ChosenText = [] {
-    LabelStyle style = Theme::ButtonText;
-    style.Fill = Theme::TextOnGold;
     return style;
 }();
 
@@ -108,20 +96,8 @@ Widget ToggleChoice(const std::string& text, float width)
     well.AddComponent<Panel>(Theme::FeltEdge, Theme::CheckSize / 2).SetRaycastTarget(false);
     Node& mark = choice->CreateChild(SoloScene::ChoiceMarkPath);
     mark.Stretch();
-    mark.AddComponent<Panel>(Theme::Accent, Theme::ButtonRadius).SetGradient(Theme::AccentLow);
-    mark.GetComponent<Panel>()->SetRaycastTarget(false);
-    Node& check = mark.CreateChild("Check");
-    check.SetAnchor({0, 0.5f});
-    check.SetSize({Theme::CheckSize, Theme::CheckSize});
-    check.SetAnchoredPosition({Theme::SmallGap + Theme::CheckSize / 2, 0});
-    auto& tick = check.AddComponent<Image>("UiCheck", Theme::TextOnGold);
-    tick.SetPreserveAspect(true);
-    tick.SetRaycastTarget(false);
-    // The check mark takes the room at the caption's left, so the choice is told by more than colour.
-    Label& chosen = FillWithText(mark, text, ChosenText);
-    const float left = Theme::SmallGap + Theme::CheckSize + Theme::TinyGap;
-    chosen.Owner().SetSizeDelta({-(left + Theme::TinyGap), 0});
-    chosen.Owner().SetAnchoredPosition({(left - Theme::TinyGap) / 2, 0});
+    // Not a target of its own: a tap on the mark is one on the choice below it.
+    ChoiceMark(mark, text).SetRaycastTarget(false);
     choice->AddComponent<Toggle>(false).SetMark(&mark);
     return choice;
 }
@@ -169,38 +145,6 @@ Template MatchCellTemplate(float width)
         auto& button = MakeButton(root, {});
         root.AddComponent<MatchCell>(MatchCell::Parts {&badge, status, opponent, type, score, button});
     });
-}
-
-Widget VolumeSlider(float width, Node*& slider)
-{
-    constexpr float GrooveHeight = 28;
-    constexpr float KnobSize = 76;
-    Widget row = Box("VolumeRow", {width, Theme::TouchTarget});
-    Node& volume = Mount(*row, Box("Volume", {width - KnobSize, Theme::TouchTarget}));
-    slider = &volume;
-    // The whole height answers the finger, not only the groove.
-    volume.AddComponent<Panel>(Color::Clear());
-    Node& groove = volume.CreateChild("Groove");
-    groove.SetAnchors({0, 0.5f}, {1, 0.5f});
-    groove.SetSizeDelta({0, GrooveHeight});
-    groove.AddComponent<Panel>(Theme::QuietFill, GrooveHeight / 2).SetRaycastTarget(false);
-    Node& fill = groove.CreateChild("Fill");
-    fill.Stretch();
-    fill.AddComponent<Panel>(Theme::Accent, GrooveHeight / 2).SetRaycastTarget(false);
-    Node& knob = groove.CreateChild("Knob");
-    knob.SetAnchor({1, 0.5f});
-    knob.SetSize({KnobSize, KnobSize});
-    knob.AddComponent<Panel>(Theme::Text, KnobSize / 2).SetRaycastTarget(false);
-    auto& control = volume.AddComponent<Slider>(0.0f, 1.0f, 1.0f);
-    control.SetFill(&fill);
-    control.SetHandle(&knob);
-    return row;
-}
-
-Widget Section(const std::string& name, Widget controls)
-{
-    const float width = controls->Size().x;
-    return Column({.Gap = Theme::SmallGap}, {Text(name, SectionName, width), std::move(controls)});
 }
 
 } // namespace Kavelo::DeveloperScene

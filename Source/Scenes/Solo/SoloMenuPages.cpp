@@ -1,7 +1,6 @@
 #include "Engine/Graphics/CanvasGroup.h"
 #include "Engine/Graphics/Label.h"
 #include "Engine/Graphics/Panel.h"
-#include "Engine/Widgets/Slider.h"
 #include "Models/MatchEnums.h"
 #include "Scenes/Solo/SoloMenuParts.h"
 #include "Scenes/Theme/Theme.h"
@@ -10,7 +9,10 @@
 #include "Scenes/Widgets/Card.h"
 #include "Scenes/Widgets/Flow.h"
 #include "Scenes/Widgets/MenuCard.h"
+#include "Scenes/Widgets/Section.h"
+#include "Scenes/Widgets/Stack.h"
 #include "Scenes/Widgets/Text.h"
+#include "Scenes/Widgets/VolumeSlider.h"
 #include "Solo/SoloLinker.h"
 #include "Solo/UI/SoloGameOptionsMenu.h"
 
@@ -19,20 +21,6 @@ namespace Kavelo::SoloScene {
 namespace {
 
 constexpr float HalfWidth = (Theme::ContentWidth - Theme::SmallGap) / 2;
-/// The volume slider's groove and knob.
-constexpr float GrooveHeight = 28;
-constexpr float KnobSize = 76;
-
-float Share(float width, int count)
-{
-    return (width - Theme::SmallGap * float(count - 1)) / float(count);
-}
-
-const LabelStyle SectionName = [] {
-    LabelStyle style = Theme::Caption;
-    style.Font = Theme::Black;
-    return style;
-}();
 
 /// A title that shares its line with a control: it starts at the left.
 const LabelStyle Heading = [] {
@@ -46,37 +34,6 @@ const LabelStyle Quiet = [] {
     style.Fill = Theme::SecondaryText;
     return style;
 }();
-
-/// A named group of a card: its name above its controls.
-Widget Section(const std::string& name, Widget controls)
-{
-    return Column({.Gap = Theme::SmallGap}, {Text(name, SectionName, CardInside()), std::move(controls)});
-}
-
-/// The slider is narrower than its row by the knob, so that the knob stays in the row at either end.
-Widget VolumeSlider(float width, Node*& slider)
-{
-    Widget row = Box("VolumeRow", {width, Theme::TouchTarget});
-    Node& volume = Mount(*row, Box("Volume", {width - KnobSize, Theme::TouchTarget}));
-    slider = &volume;
-    // The whole height answers the finger, not only the groove.
-    volume.AddComponent<Panel>(Color::Clear());
-    Node& groove = volume.CreateChild("Groove");
-    groove.SetAnchors({0, 0.5f}, {1, 0.5f});
-    groove.SetSizeDelta({0, GrooveHeight});
-    groove.AddComponent<Panel>(Theme::QuietFill, GrooveHeight / 2).SetRaycastTarget(false);
-    Node& fill = groove.CreateChild("Fill");
-    fill.Stretch();
-    fill.AddComponent<Panel>(Theme::Accent, GrooveHeight / 2).SetRaycastTarget(false);
-    Node& knob = groove.CreateChild("Knob");
-    knob.SetAnchor({1, 0.5f});
-    knob.SetSize({KnobSize, KnobSize});
-    knob.AddComponent<Panel>(Theme::Text, KnobSize / 2).SetRaycastTarget(false);
-    auto& control = volume.AddComponent<Slider>(0.0f, 1.0f, 1.0f);
-    control.SetFill(&fill);
-    control.SetHandle(&knob);
-    return row;
-}
 
 /// The short explanation of each variant, in the order of the main menu.
 struct VariantRules {
@@ -193,8 +150,9 @@ OptionsPage BuildOptionsPage(Node& menu)
                             Keep(scores[0], Choice("100", third)),
                             Keep(scores[1], Choice("150", third)),
                             Keep(scores[2], Choice("250", third)),
-                        })),
-                Section("Computer", std::move(difficulties)),
+                        }),
+                    inside),
+                Section("Computer", std::move(difficulties), inside),
                 Row({.Gap = Theme::SmallGap},
                     {
                         Keep(page.Back, QuietButton("Back", {}, back)),
@@ -220,14 +178,16 @@ SettingsPage BuildSettingsPage(Node& menu)
                         {
                             Keep(page.ColorPips, Choice("Colour", half)),
                             Keep(page.MonoPips, Choice("Mono", half)),
-                        })),
+                        }),
+                    inside),
                 Section("Haptics",
                     Row({.Gap = Theme::SmallGap},
                         {
                             Keep(page.HapticsOn, Choice("On", half)),
                             Keep(page.HapticsOff, Choice("Off", half)),
-                        })),
-                Section("Volume", VolumeSlider(inside, page.Volume)),
+                        }),
+                    inside),
+                Section("Volume", VolumeSlider(inside, page.Volume), inside),
                 Paragraph(menu, "Pips and haptics change from your next game.", inside, Quiet),
                 Keep(page.Done, PrimaryButton("Done", {}, inside)),
             }));

@@ -10,6 +10,7 @@
 #include "Engine/Widgets/Button.h"
 #include "Scenes/Solo/SoloMenuParts.h"
 #include "Scenes/Theme/Theme.h"
+#include "Scenes/Widgets/ChoiceMark.h"
 #include "Scenes/Widgets/Screen.h"
 #include "Scenes/Widgets/Text.h"
 
@@ -19,12 +20,6 @@
 namespace Kavelo::SoloScene {
 
 namespace {
-
-const LabelStyle ChosenText = [] {
-    LabelStyle style = Theme::ButtonText;
-    style.Fill = Theme::TextOnGold;
-    return style;
-}();
 
 /// Without a font to measure with, a letter of the body text is taken as this share of its size.
 constexpr float EstimatedLetterWidth = 0.55f;
@@ -41,9 +36,9 @@ bool ChoicesFit(Node& root, const std::vector<std::string>& texts, float width)
     auto stage = root.GetStage();
     if (!stage)
         return false;
-    const float room = width - (Theme::SmallGap + Theme::CheckSize + 2 * Theme::TinyGap);
+    const float room = ChosenCaptionRoom(width);
     return std::all_of(texts.begin(), texts.end(), [&](const std::string& text) {
-        return stage->TextMeasurer().Width(text, ChosenText.Font, ChosenText.Size) <= room;
+        return stage->TextMeasurer().Width(text, ChosenChoiceText.Font, ChosenChoiceText.Size) <= room;
     });
 }
 
@@ -56,19 +51,7 @@ Widget Choice(const std::string& text, float width)
     Node& mark = choice->CreateChild(ChoiceMarkPath);
     mark.Stretch();
     mark.AddComponent<CanvasGroup>();
-    mark.AddComponent<Panel>(Theme::Accent, Theme::ButtonRadius).SetGradient(Theme::AccentLow);
-    Node& check = mark.CreateChild("Check");
-    check.SetAnchor({0, 0.5f});
-    check.SetSize({Theme::CheckSize, Theme::CheckSize});
-    check.SetAnchoredPosition({Theme::SmallGap + Theme::CheckSize / 2, 0});
-    auto& tick = check.AddComponent<Image>("UiCheck", Theme::TextOnGold);
-    tick.SetPreserveAspect(true);
-    tick.SetRaycastTarget(false);
-    // The check mark takes the room at the caption's left.
-    Label& chosen = FillWithText(mark, text, ChosenText);
-    const float left = Theme::SmallGap + Theme::CheckSize + Theme::TinyGap;
-    chosen.Owner().SetSizeDelta({-(left + Theme::TinyGap), 0});
-    chosen.Owner().SetAnchoredPosition({(left - Theme::TinyGap) / 2, 0});
+    ChoiceMark(mark, text);
     mark.SetActive(false);
     choice->AddComponent<Animator>(ChoiceController());
     choice->AddComponent<Button>();

@@ -1,5 +1,7 @@
 #include "Scenes/Widgets/Stack.h"
 
+#include "Scenes/Theme/Theme.h"
+
 #include <algorithm>
 
 namespace Kavelo {
@@ -39,6 +41,11 @@ Widget Column(const StackOptions& options, Children children)
 Widget Row(const StackOptions& options, Children children)
 {
     return Stack(LayoutGroup::Axis::Row, options, children);
+}
+
+float Share(float width, int count)
+{
+    return (width - Theme::SmallGap * float(count - 1)) / float(count);
 }
 
 } // namespace Kavelo

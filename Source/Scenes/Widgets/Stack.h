@@ -18,4 +18,7 @@ Widget Column(const StackOptions& options, Children children);
 /// The children from the left, each at its own width; across, stretched by default.
 Widget Row(const StackOptions& options, Children children);
 
+/// The width of each of `count` cells side by side across `width`, a small gap between them.
+float Share(float width, int count);
+
 } // namespace Kavelo
