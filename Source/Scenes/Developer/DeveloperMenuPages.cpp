@@ -23,17 +23,6 @@ namespace {
 constexpr float EnvPillWidth = 240;
 constexpr float LoginButtonWidth = 300;
 
-const LabelStyle Name = [] {
-    LabelStyle style = Theme::Heading;
-    return style;
-}();
-
-const LabelStyle Quiet = [] {
-    LabelStyle style = Theme::Body;
-    style.Fill = Theme::SecondaryText;
-    return style;
-}();
-
 const LabelStyle EnvText = [] {
     LabelStyle style = Theme::Caption;
     style.Font = Theme::Black;
@@ -62,12 +51,12 @@ Widget Who(Header& header, float width)
 {
     Widget signedIn = Column({.Gap = Theme::TinyGap},
         {
-            Slot(header.Username, "Username", Name, width),
+            Slot(header.Username, "Username", Theme::Heading, width),
             Slot(header.UserUuid, "UserUuid", Theme::Caption, width),
         });
     Widget signedOut = Column({.Gap = Theme::TinyGap},
         {
-            Text("Not signed in", Name, width),
+            Text("Not signed in", Theme::Heading, width),
             Text("Pick a name to play as", Theme::Caption, width),
         });
     Widget who = Box("Who", signedIn->Size());
@@ -98,7 +87,7 @@ Widget NameArea(const std::string& name, Node*& area, const std::string& emptyNo
     Widget wrapper = Box(name, {inside, 2 * Theme::TouchTarget + Theme::SmallGap});
     Node* note = nullptr;
     if (!emptyNote.empty()) {
-        Node& text = Mount(*wrapper, Text(emptyNote, Quiet, inside));
+        Node& text = Mount(*wrapper, Text(emptyNote, Theme::QuietBody, inside));
         text.SetAnchor({0.5f, 1});
         text.SetPivot({0.5f, 1});
         note = &text;
@@ -164,7 +153,7 @@ Widget BuildLoginPage(Node&, LoginPage& page)
                                 "Username", "", "User name", inside - LoginButtonWidth - Theme::SmallGap)),
                         Keep(page.Login, PrimaryButton("Log in", {}, LoginButtonWidth)),
                     }),
-                Slot(page.Status, "Status", Quiet, inside),
+                Slot(page.Status, "Status", Theme::QuietBody, inside),
                 Section("Recent", NameArea("RecentNames", page.Recent, "Your recent names show here.")),
                 Section("Testers", NameArea("TesterNames", page.Testers, "")),
             }));
@@ -210,7 +199,7 @@ Widget BuildNewMatchPage(Node& root, NewMatchPage& page)
                 SoloScene::Paragraph(root,
                     "To start a match, send CLIENT.MATCH with the key CREATE from the message page: its data "
                     "holds the match mask and the uuid of the player you challenge.",
-                    inside, Quiet),
+                    inside, Theme::QuietBody),
                 Keep(page.OpenMessages, PrimaryButton("Open messages", {}, inside)),
             }));
 }

@@ -21,29 +21,10 @@ namespace Kavelo::DeveloperScene {
 
 namespace {
 
-const LabelStyle Typed = [] {
-    LabelStyle style = Theme::Body;
-    style.Align = TextAlign::Left;
-    return style;
-}();
-
-const LabelStyle OpponentName = [] {
-    LabelStyle style = Theme::ButtonText;
-    style.Align = TextAlign::Left;
-    return style;
-}();
-
-const LabelStyle ScoreText = [] {
-    LabelStyle style = Theme::PillValue;
-    style.Align = TextAlign::Right;
-    return style;
-}();
-
-const LabelStyle StatusText = [] {
-    LabelStyle style = Theme::Caption;
-    style.Align = TextAlign::Right;
-    return style;
-}();
+const LabelStyle Typed = Theme::Aligned(Theme::Body, TextAlign::Left);
+const LabelStyle OpponentName = Theme::Aligned(Theme::ButtonText, TextAlign::Left);
+const LabelStyle ScoreText = Theme::Aligned(Theme::PillValue, TextAlign::Right);
+const LabelStyle StatusText = Theme::Aligned(Theme::Caption, TextAlign::Right);
 
 const LabelStyle BadgeOnGold = [] {
     LabelStyle style = Theme::BadgeText;

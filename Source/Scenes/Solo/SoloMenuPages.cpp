@@ -23,17 +23,7 @@ namespace {
 constexpr float HalfWidth = (Theme::ContentWidth - Theme::SmallGap) / 2;
 
 /// A title that shares its line with a control: it starts at the left.
-const LabelStyle Heading = [] {
-    LabelStyle style = Theme::Title;
-    style.Align = TextAlign::Left;
-    return style;
-}();
-
-const LabelStyle Quiet = [] {
-    LabelStyle style = Theme::Body;
-    style.Fill = Theme::SecondaryText;
-    return style;
-}();
+const LabelStyle Heading = Theme::Aligned(Theme::Title, TextAlign::Left);
 
 /// The short explanation of each variant, in the order of the main menu.
 struct VariantRules {
@@ -188,7 +178,7 @@ SettingsPage BuildSettingsPage(Node& menu)
                         }),
                     inside),
                 Section("Volume", VolumeSlider(inside, page.Volume), inside),
-                Paragraph(menu, "Pips and haptics change from your next game.", inside, Quiet),
+                Paragraph(menu, "Pips and haptics change from your next game.", inside, Theme::QuietBody),
                 Keep(page.Done, PrimaryButton("Done", {}, inside)),
             }));
     return page;
@@ -232,7 +222,7 @@ RulesModal BuildRulesModal(Node& menu)
                     Keep(modal.Tabs[2], Choice(Rules[2].Name, third)),
                 }),
             std::move(texts),
-            Paragraph(menu, EveryGame, inside, Quiet),
+            Paragraph(menu, EveryGame, inside, Theme::QuietBody),
         });
     HoldCard(rules, card);
     rules.SetActive(false);
@@ -255,7 +245,7 @@ Modal BuildModal(
         Card({.Gap = Theme::Gap},
             {
                 Text(title, Theme::Title, inside),
-                Paragraph(node, text, inside, Quiet),
+                Paragraph(node, text, inside, Theme::QuietBody),
                 StackOf(Theme::SmallGap + Theme::LipDepth, std::move(actions)),
             }));
     return modal;

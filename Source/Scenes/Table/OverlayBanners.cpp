@@ -22,11 +22,7 @@ constexpr float Inside = Theme::ContentWidth - 2 * Theme::PanelPadding;
 const std::string ShowTrigger = "Show";
 const std::string HideTrigger = "Hide";
 
-const LabelStyle BannerText = [] {
-    LabelStyle style = Theme::Heading;
-    style.Align = TextAlign::Center;
-    return style;
-}();
+const LabelStyle BannerText = Theme::Aligned(Theme::Heading, TextAlign::Center);
 
 const LabelStyle ScorerText = [] {
     LabelStyle style = BannerText;

@@ -37,8 +37,7 @@ Node& Prompt(Node& view, const Widget& card, double delay = 0)
 
 Widget Message(const std::string& text)
 {
-    LabelStyle style = Theme::Body;
-    style.Fill = Theme::SecondaryText;
+    LabelStyle style = Theme::QuietBody;
     style.Wrap = true;
     Widget message = Text(text, style, Inside);
     message->SetSize({Inside, LineHeight(style) * 2});

@@ -52,6 +52,8 @@ inline const LabelStyle Display {.Font = Black, .Size = 210, .Fill = Text};
 inline const LabelStyle Title {.Font = Black, .Size = 96, .Fill = Accent};
 inline const LabelStyle Heading {.Font = Black, .Size = 64, .Fill = Text, .Align = TextAlign::Left};
 inline const LabelStyle Body {.Font = Bold, .Size = 48, .Fill = Text};
+/// Body text that explains rather than says: notes under a control, empty lists.
+inline const LabelStyle QuietBody {.Font = Bold, .Size = 48, .Fill = SecondaryText};
 inline const LabelStyle Caption {.Font = Bold, .Size = 40, .Fill = SecondaryText, .Align = TextAlign::Left};
 /// Small capitals of the stat pills: BOARD, BONEYARD.
 inline const LabelStyle PillName {.Font = Black, .Size = 36, .Fill = SecondaryText};
@@ -109,5 +111,12 @@ inline constexpr double ToastShownFor = 2.5;
 
 // ---- Canvas ----
 inline const CanvasScaler Scaler {.ReferenceSize = {1284, 2778}, .Match = 0.5f};
+
+/// The same style with its lines aligned another way.
+inline LabelStyle Aligned(LabelStyle style, TextAlign align)
+{
+    style.Align = align;
+    return style;
+}
 
 } // namespace Kavelo::Theme
