@@ -1,16 +1,36 @@
 #include "App/AppLifetimeScope.h"
 
 #include "App/GameLifetimeScope.h"
+#include "Developer/Services/DeveloperHost.h"
 #include "Runtime/Errors.h"
+#include "Scenes/Developer/DeveloperMenuScenes.h"
 #include "Tools/Constants/Names.h"
 
 namespace Kavelo {
 
-AppLifetimeScope::AppLifetimeScope(const EditionPorts& ports, IHostChannel& host)
-    : Ports(ports), Host(host), AppController(ports.Stage), TopicMessageSerializer(LocalUser, ClientInfo),
-      FlutterTMBridge(host, TopicMessageSerializer, ports.Loop), TopicMessageBus(FlutterTMBridge),
-      ApiTorilRequest(ports.Http), ServerTime(ports.Loop), PublishStatusBloc(MatchBloc, AppStateLogger),
-      MatchUpdater(MatchBloc, GameTurnBloc), BusMatchRepository(TopicMessageBus, AppStateLogger),
+namespace {
+
+std::unique_ptr<DeveloperHost> DeveloperHostFor(const EditionHost& host, MainLoop& loop)
+{
+    return host.Channel ? nullptr : std::make_unique<DeveloperHost>(loop);
+}
+
+std::unique_ptr<FlutterTMBridge> HostBridgeFor(
+    const EditionHost& host, TopicMessageSerializer& serializer, MainLoop& loop)
+{
+    return host.Channel ? std::make_unique<FlutterTMBridge>(*host.Channel, serializer, loop) : nullptr;
+}
+
+} // namespace
+
+AppLifetimeScope::AppLifetimeScope(const EditionPorts& ports, EditionHost host)
+    : Ports(ports), AppController(ports.Stage), TopicMessageSerializer(LocalUser, ClientInfo),
+      DeveloperHost(DeveloperHostFor(host, ports.Loop)),
+      FlutterTMBridge(HostBridgeFor(host, TopicMessageSerializer, ports.Loop)),
+      Bridge(FlutterTMBridge ? static_cast<ITopicMessageBridge&>(*FlutterTMBridge) : DeveloperHost->Bridge()),
+      TopicMessageBus(Bridge), ApiTorilRequest(ports.Http), ServerTime(ports.Loop),
+      PublishStatusBloc(MatchBloc, AppStateLogger), MatchUpdater(MatchBloc, GameTurnBloc),
+      BusMatchRepository(TopicMessageBus, AppStateLogger),
       ServerTimeMatchRepository(BusMatchRepository, ServerTime),
       PublishStatusMatchRepository(ServerTimeMatchRepository, PublishStatusBloc),
       MatchRepository(PublishStatusMatchRepository, NetworkActivity), CurrentMatch(LocalUser, MatchBloc),
@@ -27,6 +47,10 @@ AppLifetimeScope::AppLifetimeScope(const EditionPorts& ports, IHostChannel& host
       MatchStatusMessenger(MatchBloc, MatchLoaderBloc, GameUIRepository),
       RealtimeMatchConfirmer(AppStateLogger, MatchRepository, MatchBloc)
 {
+    if (DeveloperHost)
+        DeveloperHost->Attach(TopicMessageBus, LocalUser);
+    if (host.DeveloperMenus || DeveloperHost)
+        Developer.emplace(TopicMessageBus);
     NotificationCenter::Instance().AddListener(
         OnNotificationDelegate::Of<&AppLifetimeScope::OnGameStarting>(this),
         NotificationType::GameHUDShouldShow);
@@ -50,7 +74,10 @@ AppLifetimeScope::~AppLifetimeScope()
         OnNotificationDelegate::Of<&AppLifetimeScope::OnGameStarting>(this),
         NotificationType::GameHUDShouldShow);
     _statTracker.reset();
+    Developer.reset();
     // From here on the host's texts reach nobody.
+    if (DeveloperHost)
+        DeveloperHost->Detach();
     TopicMessageBus.Dispose();
 }
 
@@ -62,7 +89,8 @@ Task<> AppLifetimeScope::StartUp(AppLifetimeScope* scope)
 
 void AppLifetimeScope::ReceiveFromHost(std::string json)
 {
-    FlutterTMBridge.ReceiveTopicMessage(std::move(json));
+    if (FlutterTMBridge)
+        FlutterTMBridge->ReceiveTopicMessage(std::move(json));
 }
 
 void AppLifetimeScope::BuildSceneScope(std::string_view sceneName, Node& root)
@@ -72,6 +100,17 @@ void AppLifetimeScope::BuildSceneScope(std::string_view sceneName, Node& root)
             "The multiplayer edition has no scene " + std::string(sceneName), "sceneName");
     _game.reset();
     _game = std::make_unique<GameLifetimeScope>(*this, root);
+    if (Developer)
+        AddDeveloperMenus(root);
+}
+
+void AppLifetimeScope::AddDeveloperMenus(Node& root)
+{
+    // Over the table and its overlays, so that they cover the screen while no match is loaded.
+    const DeveloperMenuViews views = BuildDeveloperMenus(root);
+    InjectDeveloperMenus(views,
+        {MatchLoaderBloc, LocalUser, GameSettings, Ports.Preferences, TopicMessageBus, TopicMessageSerializer,
+            Developer->MatchRepository, Developer->UserRepository, Developer->ServerEnvPersister});
 }
 
 void AppLifetimeScope::OnGameStarting(const Notification&)
@@ -96,9 +135,15 @@ const GameViewRefs* AppLifetimeScope::TableViews() const
     return _game ? &_game->GameViewRefs : nullptr;
 }
 
-std::unique_ptr<HostedEdition> CreateMultiplayerEdition(const EditionPorts& ports, IHostChannel& host)
+std::unique_ptr<HostedEdition> CreateMultiplayerEdition(
+    const EditionPorts& ports, IHostChannel& host, bool developerMenus)
 {
-    return std::make_unique<AppLifetimeScope>(ports, host);
+    return std::make_unique<AppLifetimeScope>(ports, EditionHost {&host, developerMenus});
+}
+
+std::unique_ptr<Edition> CreateDeveloperEdition(const EditionPorts& ports)
+{
+    return std::make_unique<AppLifetimeScope>(ports, EditionHost {nullptr, true});
 }
 
 } // namespace Kavelo

@@ -6,6 +6,7 @@
 #include "App/IAppLifetimeScope.h"
 #include "App/SceneLoader.h"
 #include "App/SingleRoot.h"
+#include "Developer/Services/DeveloperServices.h"
 #include "Flow/Receiving/MatchStatusMessenger.h"
 #include "Flow/Receiving/RealtimeMatchConfirmer.h"
 #include "Match/Blocs/CurrentMatch.h"
@@ -49,11 +50,23 @@ namespace Kavelo {
 
 class GameLifetimeScope;
 class IHostChannel;
+class DeveloperHost;
+
+/// Whom the multiplayer edition talks to.
+struct EditionHost {
+    /// The host application; null for the developer edition, whose host is scripted.
+    IHostChannel* Channel = nullptr;
+    /// The developer menus stand over the table while no match is loaded, in place of the host's own.
+    bool DeveloperMenus = false;
+};
 
 /// The multiplayer edition's root: everything that lives for the whole process, in the order in which
 /// it is built. All traffic with the host passes through its bridge and bus; the match comes and goes
 /// as the host loads it. Once built it writes "APP LAUNCHED" to the trail and loads the game scene
 /// beside itself, as the parent of the scene's scope.
+///
+/// Over a host application the bridge is the host's; in the developer edition it is the simulated
+/// bridge of a scripted host, and the developer menus load the matches.
 ///
 /// One root of the edition lives at a time; destroying it unloads its scene and clears every
 /// process-wide hook that it set, so that another can be built afterwards.
@@ -61,14 +74,15 @@ class AppLifetimeScope final : public HostedEdition, public IAppLifetimeScope {
 public:
     static constexpr const char* RootName = "AppLifetimeScope";
 
-    /// The host channel outlives the root.
-    AppLifetimeScope(const EditionPorts& ports, IHostChannel& host);
+    /// The host channel, when there is one, outlives the root.
+    AppLifetimeScope(const EditionPorts& ports, EditionHost host);
     ~AppLifetimeScope() override;
     AppLifetimeScope(const AppLifetimeScope&) = delete;
     AppLifetimeScope& operator=(const AppLifetimeScope&) = delete;
 
     const AnimationQueue* Animations() const override;
     const GameViewRefs* TableViews() const override;
+    /// Ignored in the developer edition, which has no host application.
     void ReceiveFromHost(std::string json) override;
     /// Regaining the focus counts as the player coming back to the app: the match is fetched again
     /// and the in-game menu goes. The host pauses the game itself, by its own commands.
@@ -83,13 +97,16 @@ private:
 
 public:
     EditionPorts Ports;
-    IHostChannel& Host;
     Kavelo::AppController AppController;
     Kavelo::ClientInfo ClientInfo;
     Kavelo::LocalUser LocalUser;
     Kavelo::AppStateLogger AppStateLogger;
     Kavelo::TopicMessageSerializer TopicMessageSerializer;
-    Kavelo::FlutterTMBridge FlutterTMBridge;
+    /// The developer edition's host; null over a host application.
+    std::unique_ptr<Kavelo::DeveloperHost> DeveloperHost;
+    /// The host application's bridge; null in the developer edition.
+    std::unique_ptr<Kavelo::FlutterTMBridge> FlutterTMBridge;
+    ITopicMessageBridge& Bridge;
     Kavelo::TopicMessageBus TopicMessageBus;
     Kavelo::ApiTorilRequest ApiTorilRequest;
     Kavelo::WarningRateLimit WarningRateLimit;
@@ -123,10 +140,13 @@ public:
     Kavelo::FrameRate FrameRate;
     Kavelo::MatchStatusMessenger MatchStatusMessenger;
     Kavelo::RealtimeMatchConfirmer RealtimeMatchConfirmer;
+    /// The developer menus' own services, when the menus are shown.
+    std::optional<DeveloperServices> Developer;
 
 private:
     static Task<> StartUp(AppLifetimeScope* scope);
     void OnGameStarting(const Notification& note);
+    void AddDeveloperMenus(Node& root);
 
     /// Counts the openings and the games from the first game of the process on.
     std::optional<StatTracker> _statTracker;

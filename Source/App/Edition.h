@@ -65,7 +65,13 @@ public:
 std::unique_ptr<Edition> CreateSoloEdition(const EditionPorts& ports);
 
 /// The multiplayer edition: matches against other players and the computer, as the host loads them.
-/// The host channel outlives the edition.
-std::unique_ptr<HostedEdition> CreateMultiplayerEdition(const EditionPorts& ports, IHostChannel& host);
+/// The host channel outlives the edition. With the developer menus, the module's own menus stand over
+/// the table while no match is loaded, in place of the host's.
+std::unique_ptr<HostedEdition> CreateMultiplayerEdition(
+    const EditionPorts& ports, IHostChannel& host, bool developerMenus = false);
+
+/// The developer edition: the multiplayer edition with the developer menus, against a scripted host
+/// that knows a few testers and their sample matches, for working on the module without a host.
+std::unique_ptr<Edition> CreateDeveloperEdition(const EditionPorts& ports);
 
 } // namespace Kavelo

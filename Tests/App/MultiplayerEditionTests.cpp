@@ -24,10 +24,13 @@ constexpr const char* PlayerUuid = "b0b0b0b0-0000-4000-8000-000000000001";
 
 /// The multiplayer edition on the in-memory machine, with a host that records what it is sent.
 struct HostedMachine {
+    explicit HostedMachine(bool developerMenus = false) : DeveloperMenus(developerMenus) { }
+
+    bool DeveloperMenus;
     MemoryPreferences Preferences;
     EditionMachine Machine {Preferences};
     RecordingHostChannel Host;
-    std::unique_ptr<HostedEdition> Edition = CreateMultiplayerEdition(Machine.Ports(), Host);
+    std::unique_ptr<HostedEdition> Edition = CreateMultiplayerEdition(Machine.Ports(), Host, DeveloperMenus);
 
     AppLifetimeScope& Root() const { return static_cast<AppLifetimeScope&>(*Edition); }
     TestLoop& Loop() { return Machine.Stage.Loop; }
@@ -114,6 +117,30 @@ TEST(AppLifetimeScope, AnnouncesItselfUntilTheHostAcknowledgesAndAnswersItsHeart
     // The session of the command names the player, who signs every later message.
     EXPECT_EQ(host.Root().LocalUser.Uuid(), PlayerUuid);
     EXPECT_EQ(acks[0].value("pid", ""), PlayerUuid);
+}
+
+TEST(AppLifetimeScope, TheDeveloperMenusSpeakToARealHostThroughTheSameMessages)
+{
+    for (const bool developerMenus : {false, true}) {
+        SCOPED_TRACE(developerMenus ? "with the developer menus" : "without");
+        HostedMachine hosted(developerMenus);
+        hosted.Deliver(Json {{"topic", "CLIENT.GAME_UI"}, {"key", "GAME_READY_ACK"}});
+        hosted.Loop().RunFor(1.5s);
+        Finger finger(hosted.Machine);
+        ASSERT_EQ(finger.Tap("tester2"), developerMenus) << ::testing::PrintToString(finger.VisibleTexts());
+        if (!developerMenus)
+            continue;
+        const auto lookups = hosted.Sent("CLIENT.PLAYER", "LOOKUP");
+        ASSERT_EQ(lookups.size(), 1u);
+        EXPECT_EQ(lookups[0]["data"], (Json {{"username", "tester2"}}));
+        hosted.Deliver(
+            Json {{"topic", "CLIENT.PLAYER"}, {"key", "LOOKUP"}, {"replyid", lookups[0]["requestid"]},
+                {"data", {{"player", {{"player_uuid", PlayerUuid}, {"username", "tester2"}}}}}});
+        hosted.Loop().RunFor(1s);
+        EXPECT_EQ(hosted.Root().LocalUser.Uuid(), PlayerUuid);
+        EXPECT_EQ(hosted.Sent("CLIENT.MATCH_LIST", "LIST").size(), 1u)
+            << "the matches page asks for the list";
+    }
 }
 
 TEST(AppLifetimeScope, AComputerMatchThatTheHostLoadsIsDealtAndSaved)

@@ -92,16 +92,18 @@ TEST(MatchesView, AFailedFetchKeepsTheLastListAndSaysSo)
     EXPECT_NE(f.Test.Console.Lines.back().find("ServerErrorMessagingException"), std::string::npos);
 }
 
-TEST(MatchesView, HidingCompletedMatchesSendsEveryPastMatchOnce)
+TEST(MatchesView, HidingCompletedMatchesSendsEveryPastMatchOnceThenShowsTheNewList)
 {
     MatchesFixture f;
     f.View->HideCompletedMatches(); // nothing fetched yet
     f.View->SetDependencies(f.MatchRepository, f.User);
     f.Test.RunFor(0.2s);
+    f.Listed = MatchListData({ListedMatch("mine1")}, {});
     f.View->HideCompletedMatches();
-    f.Test.RunFor(0.2s);
-    EXPECT_EQ(f.SentKeys(), (std::vector<std::string> {"LIST", "HIDE_MATCHES"}));
+    f.Test.RunFor(0.4s);
+    EXPECT_EQ(f.SentKeys(), (std::vector<std::string> {"LIST", "HIDE_MATCHES", "LIST"}));
     EXPECT_EQ(f.SentData(1), R"({"match_uuids":["done"]})");
+    EXPECT_EQ(f.Content("Past"), (std::vector<std::string> {"Heading", "Footer"}));
 
     f.Listed = MatchListData({ListedMatch("mine1")}, {});
     f.Open();

@@ -91,7 +91,9 @@ Driver::Driver(const DriverOptions& options, const EditionFactory& createEdition
     _edition = createEdition(ports, _host);
     if (!_edition)
         throw InvalidOperationException("The edition was not built");
-    _hosted = dynamic_cast<HostedEdition*>(_edition.get());
+    // The developer edition's host is scripted inside it: it takes no messages from outside.
+    if (options.Edition != "developer")
+        _hosted = dynamic_cast<HostedEdition*>(_edition.get());
 }
 
 Driver::~Driver()
@@ -133,6 +135,8 @@ Json Driver::Run(const Json& request)
         return Step(request);
     if (name == "pointer")
         return Pointer(request);
+    if (name == "type")
+        return Type(request);
     if (name == "resize")
         return Resize(request);
     if (name == "preference")
@@ -169,6 +173,26 @@ Json Driver::Pointer(const Json& request)
     RunFrames(1);
     return Json::object();
 }
+
+// GCC 12 takes the string of the text alternative as read when an input event holding a key moves.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+Json Driver::Type(const Json& request)
+{
+    // What a keyboard gives the focused text field: keys that erase, then composed text.
+    const int erase = request.contains("backspaces") ? IntegerField(request, "backspaces", 0, 1000) : 0;
+    for (int i = 0; i < erase; ++i)
+        _stage.Input().Push(KeyEvent {KeyEvent::Key::Backspace});
+    if (request.contains("text"))
+        _stage.Input().Push(TextInputEvent {TextField(request, "text")});
+    RunFrames(1);
+    return Json::object();
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 Json Driver::Resize(const Json& request)
 {

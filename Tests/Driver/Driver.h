@@ -75,6 +75,7 @@ private:
     Json Run(const Json& request);
     Json Step(const Json& request);
     Json Pointer(const Json& request);
+    Json Type(const Json& request);
     Json Resize(const Json& request);
     Json Host(const Json& request);
     Json Preference(const Json& request);

@@ -12,7 +12,8 @@ using namespace Kavelo::Driving;
 
 namespace {
 
-/// The editions that the driver knows, and whether each exists yet.
+/// The editions that the driver knows. The developer edition's host is scripted: it sends nothing
+/// through the driver's channel.
 EditionFactory FactoryFor(const std::string& edition)
 {
     if (edition == "solo")
@@ -21,7 +22,7 @@ EditionFactory FactoryFor(const std::string& edition)
         return [](const EditionPorts& ports, IHostChannel& host) -> std::unique_ptr<Edition> {
             return CreateMultiplayerEdition(ports, host);
         };
-    return {};
+    return [](const EditionPorts& ports, IHostChannel&) { return CreateDeveloperEdition(ports); };
 }
 
 std::optional<UtcTime> ReadUtc(const std::string& text)
@@ -87,10 +88,6 @@ int main(int argc, char** argv)
     options.Utc = *start;
 
     const EditionFactory createEdition = FactoryFor(options.Edition);
-    if (!createEdition) {
-        std::cerr << "kavelo-driver: the " << options.Edition << " edition does not exist yet\n";
-        return 2;
-    }
     try {
         return Drive(options, createEdition);
     } catch (const std::exception& error) {

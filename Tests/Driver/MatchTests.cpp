@@ -84,19 +84,6 @@ INSTANTIATE_TEST_SUITE_P(EachVariant, WholeMatch,
         return std::string(each.param.Variant) + "At" + size;
     });
 
-TEST(DriverProgram, AnEditionThatDoesNotExistYetIsRefusedInOneLine)
-{
-    TestDataDirectory data;
-    DriverProcess driver({.DataDirectory = data.Path, .Edition = "developer"});
-    EXPECT_EQ(driver.Leave(), 2);
-    std::ifstream console(data.Path / "console.log");
-    std::string first;
-    std::string second;
-    std::getline(console, first);
-    EXPECT_NE(first.find("developer"), std::string::npos) << first;
-    EXPECT_FALSE(std::getline(console, second)) << second;
-}
-
 TEST(DriverProgram, TheMultiplayerEditionTalksToItsHostThroughTheRequestsAndAnswers)
 {
     TestDataDirectory data;

@@ -6,6 +6,7 @@
 #include "Engine/Scene/Stage.h"
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/Interactable.h"
+#include "Engine/Widgets/TextField.h"
 #include "Runtime/JsonFull.h"
 #include "UI/AnimationQueue/AnimationQueue.h"
 #include "UI/Game/BoardView.h"
@@ -110,6 +111,22 @@ Json Buttons(Stage& stage)
     return buttons;
 }
 
+/// Each text field that a tap would reach now, with what it holds.
+Json Fields(Stage& stage)
+{
+    Json fields = Json::array();
+    for (Kavelo::TextField* field : stage.Canvas().GetComponentsInChildren<Kavelo::TextField>()) {
+        if (!field->IsActiveAndEnabled() || !GroupsAllowInteraction(field->Owner()))
+            continue;
+        const Rect rect = ScreenBox(stage, field->Owner());
+        if (!OnScreen(stage, rect) || ClickHandlerAbove(stage.Dispatcher().HitTest(rect.Center())) != field)
+            continue;
+        fields.push_back(Json {{"name", field->Owner().Name()}, {"text", field->Text()},
+            {"focused", field->IsFocused()}, {"rect", RectJson(rect)}});
+    }
+    return fields;
+}
+
 Json Texts(Stage& stage)
 {
     Json texts = Json::array();
@@ -183,6 +200,7 @@ Json DescribeScene(Stage& stage, const AnimationQueue* animations, const GameVie
     scene["bones"] = table ? Bones(stage, *table) : Json::array();
     scene["texts"] = Texts(stage);
     scene["buttons"] = Buttons(stage);
+    scene["fields"] = Fields(stage);
     return scene;
 }
 

@@ -18,7 +18,9 @@ namespace Kavelo::Driving {
 ///   lie face up, whether a finger on their centre would reach them, and their rect;
 /// - "texts": every text that is drawn, with its rect;
 /// - "buttons": every button that a tap on its centre would reach now, labelled by its first text,
-///   or, for an icon, by its name.
+///   or, for an icon, by its name;
+/// - "fields": every text field that a tap would reach now, by name, with its text, whether it has
+///   the keyboard, and its rect.
 /// The animation queue and the table are those of the game scene, null until it has loaded.
 Json DescribeScene(Stage& stage, const AnimationQueue* animations, const GameViewRefs* table);
 

@@ -91,8 +91,17 @@ void MatchesView::HideCompletedMatches()
 {
     _matchesOpt.IfSomething([this](const ProxyPlayerMatches& matches) {
         if (!matches.PastMatches.empty())
-            _requests.Start(_matchRepository->HideMatches(matches.PastMatches));
+            _requests.Start(HideThenRefresh(this, matches.PastMatches));
     });
+}
+
+Task<> MatchesView::HideThenRefresh(MatchesView* view, std::vector<MultiplayerMatchRef> pastMatches)
+{
+    // The scope that runs this is a member of the view, so the view outlives every wait here. A
+    // refusal has its console line from the repository; the list shows what the host has either way.
+    co_await view->_matchRepository->HideMatches(std::move(pastMatches));
+    if (view->IsActiveAndEnabled())
+        view->Refresh();
 }
 
 } // namespace Kavelo

@@ -26,7 +26,8 @@ public:
 
     void SetDependencies(ProxyMatchRepository& matchRepository, LocalUser& localUser);
 
-    /// Asks the host to hide every past match of the last list; the page stays as it is.
+    /// Asks the host to hide every past match of the last list, then shows the list again, as the
+    /// host now has it.
     void HideCompletedMatches();
 
     const Option<ProxyPlayerMatches>& Matches() const { return _matchesOpt; }
@@ -40,6 +41,7 @@ private:
     void Refresh();
     void Layout();
     static Task<> FetchMatches(MatchesView* view);
+    static Task<> HideThenRefresh(MatchesView* view, std::vector<MultiplayerMatchRef> pastMatches);
 
     WeakRef<MatchList> _yourTurnMatches;
     WeakRef<MatchList> _theirTurnMatches;

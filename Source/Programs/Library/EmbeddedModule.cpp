@@ -38,8 +38,6 @@ EmbeddedModule::EmbeddedModule(const Options& options)
       _imageSizes(_window.Canvas()), _textInput(_window.PixelDensity()),
       _stage(_loop, {_renderer, _measurer, &_imageSizes, &_textInput})
 {
-    if (_options.DeveloperMenus)
-        Console::Log("kavelo: the developer menus are not available yet; the module runs without them");
     _sound.AddEmbeddedSounds();
     _stage.SetBackground(Theme::FeltEdge);
     _stage.SetScreen(_window.Screen());
@@ -59,7 +57,7 @@ EmbeddedModule::EmbeddedModule(const Options& options)
             .DeviceModel = deviceInfo.Model,
             .OperatingSystem = deviceInfo.OperatingSystem,
         },
-        *this);
+        *this, _options.DeveloperMenus);
 }
 
 EmbeddedModule::~EmbeddedModule()

@@ -16,7 +16,7 @@ typedef struct kavelo_options {
     const char* data_dir;
     void (*send)(void* user, const char* json, size_t size); /* module to host, during create, frame or destroy */
     void* user;
-    int developer_menus;
+    int developer_menus; /* non-zero: the module's own developer menus stand over the table while no match is loaded */
 } kavelo_options;
 
 kavelo_module* kavelo_create(const kavelo_options* options);               /* NULL on failure */

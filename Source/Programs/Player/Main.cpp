@@ -61,10 +61,6 @@ void RunUntilSettled(MainLoop& loop, const Stage& stage)
 
 int Play(const PlayerOptions& options)
 {
-    if (options.Developer) {
-        std::cerr << "kavelo: the developer edition is not available yet\n";
-        return 2;
-    }
     const std::filesystem::path dataDirectory =
         options.DataDirectory.empty() ? DefaultDataDirectory() : std::filesystem::path(options.DataDirectory);
     PrepareDataDirectory(dataDirectory);
@@ -99,7 +95,7 @@ int Play(const PlayerOptions& options)
     stage.SetScreen(window.Screen());
 
     const DeviceInfo deviceInfo = ReadDeviceInfo();
-    std::unique_ptr<Edition> edition = CreateSoloEdition({
+    const EditionPorts ports {
         .Loop = loop,
         .Stage = stage,
         .Preferences = preferences,
@@ -111,7 +107,9 @@ int Play(const PlayerOptions& options)
         .ImageAssets = window.Canvas(),
         .DeviceModel = deviceInfo.Model,
         .OperatingSystem = deviceInfo.OperatingSystem,
-    });
+    };
+    std::unique_ptr<Edition> edition =
+        options.Developer ? CreateDeveloperEdition(ports) : CreateSoloEdition(ports);
 
     if (!options.Screenshot.empty()) {
         RunUntilSettled(loop, stage);
@@ -148,7 +146,9 @@ int main(int argc, char** argv)
     CLI::App app {"Kavelo! - dominoes for two", "kavelo"};
     PlayerOptions options;
     std::string size;
-    app.add_flag("--developer", options.Developer, "Open the developer edition (not available yet)");
+    app.add_flag("--developer", options.Developer,
+        "Open the developer edition: the multiplayer table with the developer menus, against a scripted "
+        "host");
     app.add_option("--data-dir", options.DataDirectory,
            "Keep the game's data in DIR (default: the user's data directory)")
         ->option_text("DIR");
