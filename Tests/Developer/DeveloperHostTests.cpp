@@ -159,6 +159,34 @@ TEST(DeveloperHost, AnswersTheHandshakeAndSendsTheMenusBackOnExit)
     EXPECT_EQ(host.Pushed, (std::vector<std::string> {"CLIENT.GAME_UI:UNLOAD_GAME"}));
 }
 
+TEST(DeveloperHost, ARematchIsANewMatchOfTheSameKindThatTheModuleSwitchesTo)
+{
+    HostedBus host;
+    host.SignIn("tester2");
+    const ProxyPlayerMatches before = host.List();
+    ASSERT_EQ(before.PastMatches.size(), 1u);
+    const MultiplayerMatchRef finished = before.PastMatches[0];
+    host.Pushed.clear();
+    host.Bus.SendMessage(TopicMessage("CLIENT.MATCH", "REMATCH_CASUAL", 0, 0, {}, {}, finished->Uuid()));
+    host.Test.RunFor(1s);
+    EXPECT_EQ(host.Pushed, (std::vector<std::string> {"CLIENT.GAME_UI:SWITCH_MULTIPLAYER_GAME"}));
+
+    const ProxyPlayerMatches after = host.List();
+    ASSERT_EQ(after.ActiveMatches.size(), before.ActiveMatches.size() + 1);
+    const MultiplayerMatchRef rematch = after.ActiveMatches[0];
+    EXPECT_NE(rematch->Uuid(), finished->Uuid());
+    EXPECT_EQ(rematch->Uuid().size(), finished->Uuid().size());
+    EXPECT_EQ(rematch->Variant(), finished->Variant());
+    EXPECT_EQ(MatchExtensions::GetOpponentName(*rematch), MatchExtensions::GetOpponentName(*finished));
+    EXPECT_TRUE(rematch->IsLocalPlayersTurn());
+
+    host.Pushed.clear();
+    host.Bus.SendMessage(
+        TopicMessage("CLIENT.MATCH", "DECLINE_REMATCH_CASUAL", 0, 0, {}, {}, finished->Uuid()));
+    host.Test.RunFor(1s);
+    EXPECT_EQ(host.Pushed, (std::vector<std::string> {"CLIENT.GAME_UI:UNLOAD_GAME"}));
+}
+
 TEST(DeveloperHost, ARecordOfEverySampleReadsAsAMatchOfTheTester)
 {
     const UtcTime now = UtcTime(std::chrono::seconds(1893456000));

@@ -25,6 +25,14 @@ bool ShowsContaining(const Json& scene, std::string_view part)
     return false;
 }
 
+int CountAt(const Json& scene, std::string_view place)
+{
+    int count = 0;
+    for (const Json& bone : scene["bones"])
+        count += bone["place"] == place;
+    return count;
+}
+
 /// The developer edition as a new user meets it, by finger and keyboard alone.
 struct DeveloperSession {
     explicit DeveloperSession(const std::filesystem::path& data)
@@ -113,9 +121,19 @@ TEST(DeveloperEdition, ANewUserSignsInPlaysAMoveLeavesAndFindsTheirNameAfterARes
         const Json menus = player.Scene();
         ASSERT_TRUE(Shows(menus, "Your Matches")) << menus["texts"];
 
+        // The finished match shows how it ended; a rematch starts a new one of the same kind.
         session.ScrollList();
         EXPECT_TRUE(Shows(player.Scene(), "Their turn")) << player.Scene()["texts"];
-        EXPECT_TRUE(Shows(player.Scene(), "Ended")) << "the finished match " << player.Scene()["texts"];
+        ASSERT_TRUE(Shows(player.Scene(), "Ended")) << "the finished match " << player.Scene()["texts"];
+        ASSERT_TRUE(session.Tap("lena", 1));
+        ASSERT_TRUE(player.TapWhenShown("Rematch")) << player.Scene()["texts"];
+        for (int frames = 0; frames < 60 * 20 && CountAt(player.Scene(), "hand") < 7; frames += 30)
+            player.Step(30);
+        ASSERT_EQ(CountAt(player.Scene(), "hand"), 7) << "the rematch is dealt";
+        ASSERT_FALSE(player.Rest().is_null());
+        ASSERT_TRUE(player.TapWhenShown("Back"));
+        player.Step(90);
+        session.ScrollList();
         ASSERT_TRUE(session.Tap("Hide past matches"));
         session.ScrollList();
         EXPECT_FALSE(Shows(player.Scene(), "Ended")) << player.Scene()["texts"];

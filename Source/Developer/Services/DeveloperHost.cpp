@@ -9,8 +9,10 @@
 #include "Runtime/JsonFull.h"
 #include "Runtime/MainLoop.h"
 #include "Tools/Constants/Names.h"
+#include "Tools/Constants/ServerUrls.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace Kavelo {
 
@@ -71,9 +73,10 @@ void DeveloperHost::Detach()
 
 Data DeveloperHost::Settings()
 {
-    return Data {{"audio_volume", 1.0}, {"haptics_frequency", 1}, {"pip_theme", 1},
-        {"spinner_highlight_enabled", true}, {"emotes_enabled_globally", true},
-        {"casual_moves_per_interstitial", 7}};
+    // The addresses stay the build's own: the script has no servers of its own to name.
+    return Data {{"apitoril_url", ServerUrls::ApiTorilUrl}, {"audio_volume", 1.0},
+        {"cdn_url", ServerUrls::CdnUrl}, {"emotes_enabled_globally", true}, {"haptics_frequency", 1},
+        {"casual_moves_per_interstitial", 7}, {"pip_theme", 1}, {"spinner_highlight_enabled", true}};
 }
 
 void DeveloperHost::AddResponders()
@@ -99,6 +102,13 @@ void DeveloperHost::AddResponders()
 
 void DeveloperHost::OnSend(const TopicMessage& message)
 {
+    if (message.Topic() == TMTopic::Match) {
+        if (message.Key() == "REMATCH_CASUAL" || message.Key() == "PLAY_AGAIN")
+            Rematch(message.MatchUuid());
+        else if (message.Key() == "DECLINE_REMATCH_CASUAL")
+            Push(TopicMessage(TMTopic::GameUI, "UNLOAD_GAME"));
+        return;
+    }
     if (message.Topic() != TMTopic::GameUI)
         return;
     if (message.Key() == "GAME_READY") {
@@ -209,10 +219,38 @@ TopicMessage DeveloperHost::Hide(const TopicMessage& request)
     return Reply(request, 0);
 }
 
+void DeveloperHost::Rematch(const std::string& matchUuid)
+{
+    const Json* finished = FindMatch(matchUuid);
+    if (!finished || !_localUser)
+        return;
+    // The same players and kind of match, the one who asked to move first, before its deal.
+    Json record = *finished;
+    const std::string uuid = fmt::format("{}-{:012d}", matchUuid.substr(0, 23), 100 + ++_rematches);
+    const UtcTime now = _loop.UtcNow();
+    record["match_uuid"] = uuid;
+    record["created"] = WireDateTime::Format(now);
+    record["updated"] = WireDateTime::Format(now);
+    record["step"] = 0;
+    record["status"] = int(MultiplayerMatchStatus::Open);
+    record["active_player_uuid"] = _localUser->Uuid();
+    record["match_data"] = nullptr;
+    record["related_chat_uuid"] = "chat-" + uuid;
+    for (auto& [player, seat] : record["players"].items())
+        if (seat.is_object()) {
+            seat["status"] = int(PlayerInMatchStatus::InProgress);
+            seat["score"] = 0;
+        }
+    if (IsBlitz(record))
+        record["expires"] =
+            WireDateTime::Format(now + std::chrono::seconds(DeveloperSamples::BlitzTurnSeconds));
+    _matches.insert(_matches.begin(), std::move(record));
+    Push(TopicMessage(TMTopic::GameUI, "SWITCH_MULTIPLAYER_GAME", 0, 0, {}, {}, uuid));
+}
+
 void DeveloperHost::GiveUp(Json& record, const std::string& playerUuid)
 {
     record["status"] = int(MultiplayerMatchStatus::Quit);
-    record["active_player_uuid"] = "";
     record["updated"] = WireDateTime::Format(_loop.UtcNow());
     for (auto& [uuid, player] : record["players"].items())
         if (player.is_object())

@@ -28,7 +28,9 @@ class MainLoop;
 ///   challenge, "QUIT" gives a match up, "HIDE_MATCHES" takes past matches off the player's list
 ///   (404 for a match it does not know);
 /// - "EXIT_GAME" comes back as "UNLOAD_GAME", so that the menus return; "PROMPT_RESIGN" is taken as
-///   confirmed and the match pushed as given up.
+///   confirmed and the match pushed as given up;
+/// - a rematch or "PLAY_AGAIN" makes a new match of the same players and kind and switches to it; a
+///   declined rematch unloads the match.
 /// Every other request is answered with its own echo, as the simulated bridge does.
 class DeveloperHost {
 public:
@@ -48,7 +50,8 @@ public:
     /// From here on nothing reaches the bus.
     void Detach();
 
-    /// The settings the host gives the module: full volume, coloured pips, emotes on.
+    /// The settings the host gives the module: full volume, coloured pips, emotes on, and the build's
+    /// own server addresses.
     static Data Settings();
 
 private:
@@ -63,6 +66,8 @@ private:
     TopicMessage Quit(const TopicMessage& request);
     TopicMessage Hide(const TopicMessage& request);
 
+    /// A new match between the same players, of the same kind, which the module switches to.
+    void Rematch(const std::string& matchUuid);
     /// The player gives the match up: it is over, with the opponent the winner.
     void GiveUp(Json& record, const std::string& playerUuid);
     /// Whether the match is on the signed-in player's list.
@@ -81,6 +86,7 @@ private:
     std::vector<Json> _matches;
     /// The matches that each player took off their list: player uuid, match uuid.
     std::set<std::pair<std::string, std::string>> _hidden;
+    int _rematches = 0;
     TaskScope _pushes;
 };
 

@@ -182,6 +182,23 @@ void PlayedThrough(Json& record, const Tester& writer, const Tester& other, Matc
     record["players"][other.Uuid]["score"] = data.BadGuy.Score;
 }
 
+/// A game that the writer won: its last turn ends the game, as the winner's module publishes it.
+void WonBy(Json& record, const Tester& winner, int winnerScore, int loserScore)
+{
+    const std::string uuid = record["match_uuid"];
+    GameData data = Deal(uuid, std::hash<std::string> {}(uuid));
+    for (int turn = 0; turn < 4; ++turn)
+        PlayTurn(data, MatchVariant::Fives, nullptr);
+    data.GoodGuy.Score = winnerScore;
+    data.BadGuy.Score = loserScore;
+    data.IsOver = true;
+    data.IncrementStep();
+    std::vector<MatchDataEvent> events;
+    events.emplace_back(uuid, std::string(GameEventType::GameOver), GameDataHelper::Serialize(data));
+    record["step"] = data.Step;
+    record["match_data"] = MatchData(winner.Uuid, false, std::move(events)).ToJson();
+}
+
 } // namespace
 
 const std::vector<Tester>& Testers()
@@ -246,9 +263,11 @@ std::vector<Json> MatchesOf(const Tester& tester, UtcTime now)
     Json finished = Record(tester, {.Kind = Sample::Finished, .WinScore = MatchWinScoreLevel::Low}, now);
     const Tester& loser = OpponentOf(Sample::Finished);
     finished["status"] = int(MultiplayerMatchStatus::Ended);
-    finished["active_player_uuid"] = "";
+    // A record always names a player to move, also once the match is over.
+    finished["active_player_uuid"] = loser.Uuid;
     finished["players"][tester.Uuid] = PlayerObject(tester, PlayerInMatchStatus::Won, 105);
     finished["players"][loser.Uuid] = PlayerObject(loser, PlayerInMatchStatus::Lost, 70);
+    WonBy(finished, tester, 105, 70);
     matches.push_back(std::move(finished));
 
     return matches;
