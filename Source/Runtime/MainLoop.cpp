@@ -223,6 +223,25 @@ void MainLoop::RunTimers()
     }
 }
 
+std::optional<Seconds> MainLoop::RealTimeUntilDue()
+{
+    {
+        std::lock_guard lock(_postedMutex);
+        if (!_posted.empty())
+            return Seconds(0);
+    }
+    std::optional<Seconds> until;
+    auto earliest = [&](const TimerQueue& queue, Seconds now, double scale) {
+        if (queue.Entries.empty() || scale <= 0)
+            return;
+        const Seconds due = std::max(Seconds(0), queue.Entries.begin()->first.first - now) / scale;
+        until = until ? std::min(*until, due) : due;
+    };
+    earliest(*_gameTimers, _gameTime, _timeScale);
+    earliest(*_realTimers, _realTime, 1);
+    return until;
+}
+
 void MainLoop::ReportUnhandled(std::exception_ptr error, std::string_view where)
 {
     std::string text;

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -91,6 +92,11 @@ public:
     TimerHandle AfterRealTime(Seconds delay, std::function<void()> action);
     /// Runs the action in the timers phase of the next frame.
     TimerHandle NextFrame(std::function<void()> action);
+
+    /// How long from now, in real time, until something is due to run: 0 for a posted action or a
+    /// next-frame wait, nothing when no timer is pending. A game-time timer stands still while the
+    /// time scale is 0. A program that sleeps between frames wakes no later than this.
+    std::optional<Seconds> RealTimeUntilDue();
 
     /// Writes an error that nobody handled to the console.
     static void ReportUnhandled(std::exception_ptr error, std::string_view where);

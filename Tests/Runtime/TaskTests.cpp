@@ -257,6 +257,29 @@ TEST(MainLoop, AWaitOfOneSecondTakesSixtyFramesWheneverItStarts)
     }
 }
 
+TEST(MainLoop, TellsASleepingProgramWhenSomethingFallsDue)
+{
+    TestLoop test;
+    EXPECT_EQ(test.Loop.RealTimeUntilDue(), std::nullopt) << "nothing pending";
+
+    auto real = test.Loop.AfterRealTime(2s, [] {});
+    auto game = test.Loop.AfterGameTime(1s, [] {});
+    EXPECT_NEAR(test.Loop.RealTimeUntilDue()->count(), 1.0, 1e-9);
+    test.Loop.SetTimeScale(0.5);
+    EXPECT_NEAR(test.Loop.RealTimeUntilDue()->count(), 2.0, 1e-9) << "game time runs at half speed";
+    test.Loop.SetTimeScale(0);
+    EXPECT_NEAR(test.Loop.RealTimeUntilDue()->count(), 2.0, 1e-9) << "paused: only real time runs";
+    real.Cancel();
+    EXPECT_EQ(test.Loop.RealTimeUntilDue(), std::nullopt) << "a paused game-time timer is not due";
+
+    test.Loop.SetTimeScale(1);
+    auto next = test.Loop.NextFrame([] {});
+    EXPECT_EQ(test.Loop.RealTimeUntilDue(), Seconds(0));
+    next.Cancel();
+    test.Loop.Post([] {});
+    EXPECT_EQ(test.Loop.RealTimeUntilDue(), Seconds(0)) << "a posted action runs next frame";
+}
+
 TEST(MainLoop, ATimerNeverFiresInTheFrameThatScheduledIt)
 {
     TestLoop test;

@@ -233,14 +233,19 @@ void Window::Present()
     _presented = true;
 }
 
-void Window::WaitForNextFrame()
+void Window::WaitForNextFrame(std::optional<Seconds> somethingDue)
 {
     const Seconds now(double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()));
     if (_presented) {
         SleepFor(_pacer.AfterPresent(now));
     } else {
-        // A still screen may wait long; input must not, so an event ends the wait at once.
-        const Seconds wait = _pacer.AfterIdleFrame(now);
+        // A still screen may wait long; input must not, so an event ends the wait at once, and
+        // neither may a reply or a timer that falls due meanwhile.
+        Seconds wait = _pacer.AfterIdleFrame(now);
+        if (somethingDue && *somethingDue < wait) {
+            wait = *somethingDue;
+            _pacer.Restart();
+        }
         const int milliseconds = int(wait.count() * 1000);
         if (milliseconds < 2)
             SleepFor(wait);

@@ -70,8 +70,8 @@ public:
     void Present();
     /// Sleeps until the next frame is due; also when nothing was presented, so that a still screen
     /// does not spin. After a still frame the wait follows the pacer's still-frame rate and ends early
-    /// when input arrives.
-    void WaitForNextFrame();
+    /// when input arrives, or when the main loop has something due sooner.
+    void WaitForNextFrame(std::optional<Seconds> somethingDue = std::nullopt);
     FramePacer& Pacer() { return _pacer; }
 
 private:

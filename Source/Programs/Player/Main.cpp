@@ -133,7 +133,7 @@ int Play(const PlayerOptions& options)
         // The edition sets the pace: frames that draw at its target rate, still ones at its slower one.
         window.Pacer().SetTargetFrameRate(stage.TargetFrameRate());
         window.Pacer().SetStillFrameRate(stage.StillFrameRate());
-        window.WaitForNextFrame();
+        window.WaitForNextFrame(loop.RealTimeUntilDue());
     }
     edition.reset();
     return 0;
