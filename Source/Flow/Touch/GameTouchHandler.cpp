@@ -8,6 +8,7 @@
 #include "Game/Rules/MultiplayerGame.h"
 #include "Match/Blocs/CurrentMatch.h"
 #include "Models/MatchExtensions.h"
+#include "Runtime/Console.h"
 #include "Services/Audio/AudioHaptics.h"
 #include "Tools/Diagnostics/InstanceTracker.h"
 #include "UI/AnimationQueue/AnimationQueue.h"
@@ -344,6 +345,11 @@ void GameTouchHandler::DrawBone(Bone bone)
         Remote::Log(*this, "Drawing when not turn", "");
     if (_game.GameData.IsOver)
         Remote::Log(*this, "Drawing when game over", "");
+    // The rules let a player draw only when stuck; a draw that gets here anyway is worth a line.
+    if (_game.PlayerCanPlay(_game.GameData.GoodGuy))
+        Console::Error(fmt::format("Drawing when can play matchUuid:{0} step:{1} bone:{2}",
+            _currentMatch.Match().IsSomething() ? _currentMatch.MatchUuid() : "N/A",
+            _gameTurnBloc.CurrentStep(), bone.Key()));
     // A multiplayer draw stays face down until the server has confirmed it.
     _game.PlayerDrawBoneFromBoneyard(_game.GameData.GoodGuy, bone, !_multiplayer);
 }
