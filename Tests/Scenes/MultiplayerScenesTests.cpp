@@ -268,6 +268,8 @@ TEST(MultiplayerScenes, TheClockRunsUnderThePlayersNameAndMovesToTheOpponent)
     const Rect avatar = WorldRect(drawn.Named("Table/SafeArea/TopPanel/Players/Row/Player/Avatar"));
     EXPECT_TRUE(Inside(bar, panel)) << Describe(bar) << " in " << Describe(panel);
     EXPECT_LE(bar.Max().y, avatar.Min().y + 1) << Describe(bar) << " under " << Describe(avatar);
+    // Thick enough to be seen at a glance on the smallest screen.
+    EXPECT_GE(bar.Height, 24) << Describe(bar);
     EXPECT_LT(bar.Center().x, panel.Center().x);
     EXPECT_GT(WorldRect(opponent).Center().x, panel.Center().x);
 
@@ -322,6 +324,10 @@ TEST(MultiplayerScenes, AnEmoteTappedInTheDrawerShowsByThePlayerAndClosesIt)
     const Rect theirs = WorldRect(drawn.Views->OpponentEmotes.Owner());
     const Rect mine = WorldRect(drawn.Views->PlayerEmotes.Owner());
     EXPECT_GT(theirs.Center().x, mine.Center().x);
+    // Both stand below the opponent's bones, never over them.
+    const Rect hand = WorldRect(drawn.Named("Table/SafeArea/OpponentHand"));
+    EXPECT_LE(theirs.Max().y, hand.Min().y + 0.5f) << Describe(theirs) << " over " << Describe(hand);
+    EXPECT_LE(mine.Max().y, hand.Min().y + 0.5f) << Describe(mine) << " over " << Describe(hand);
     EXPECT_EQ(
         drawn.Views->OpponentEmotes.ViewOf("well_played")->Animator()->CurrentClip(), EmoteView::ShowClip);
 

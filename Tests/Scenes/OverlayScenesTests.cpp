@@ -1,8 +1,10 @@
 #include "Engine/Animation/Animator.h"
+#include "Engine/Graphics/Label.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Widgets/Button.h"
 #include "Flow/FlowFixture.h"
 #include "Flow/Prompts/GameReloader.h"
+#include "Match/Blocs/PublishStatusBloc.h"
 #include "Models/MatchExtensions.h"
 #include "Scenes/SceneTesting.h"
 #include "Scenes/Table/OverlayScenes.h"
@@ -26,6 +28,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 using namespace Kavelo;
 using namespace Kavelo::Testing;
@@ -192,6 +196,37 @@ TEST(OverlayScenes, TheReloadPromptHoldsAtEverySize)
         [](Overlays& drawn) { drawn.Views->Reloader.PromptReloadMatch(); });
     CheckAtEverySize(
         "ReloadComputer", Won, [](Overlays& drawn) { drawn.Views->Reloader.PromptReloadMatch(); });
+}
+
+TEST(OverlayScenes, TheReloadPromptSaysWhetherTheMatchFailedToLoadOrToKeepUp)
+{
+    CheckAtEverySize(
+        "ReloadAfterAFailedLoad", [] { return Casual(); }, [](Overlays& drawn) { drawn.Loader.Failed(); });
+
+    Overlays drawn(Sizes[1], Casual());
+    auto message = [&] {
+        for (const Label* label : drawn.Views->Reloader.Owner().GetComponentsInChildren<Label>())
+            if (label->Text().starts_with("The match"))
+                return label->Text();
+        return std::string();
+    };
+    const std::string loadFailed = "The match could not be loaded.";
+    const std::string outOfDate = "The match could not be brought up to date.";
+    drawn.Loader.Failed();
+    ASSERT_TRUE(drawn.Views->Reloader.IsShowing());
+    EXPECT_EQ(message(), loadFailed);
+    drawn.Loader.Loaded();
+    // A step that the server refused keeps its own words, and so does a match no longer trusted.
+    drawn.PublishStatusBloc.PushEvent(std::make_shared<PublishStatusBloc::PublishStarted>(1));
+    drawn.PublishStatusBloc.PushEvent(std::make_shared<PublishStatusBloc::PublishFailed>(
+        1, std::make_exception_ptr(std::runtime_error("refused"))));
+    ASSERT_TRUE(drawn.Views->Reloader.IsShowing());
+    EXPECT_EQ(message(), outOfDate);
+    drawn.Loader.Failed();
+    EXPECT_EQ(message(), loadFailed);
+    drawn.Views->Reloader.Hide();
+    drawn.Views->Reloader.PromptReloadMatch();
+    EXPECT_EQ(message(), outOfDate);
 }
 
 TEST(OverlayScenes, OnlyTheGameOverModalLetsTheNavigationBarBelowBeTapped)

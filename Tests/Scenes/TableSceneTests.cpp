@@ -328,7 +328,8 @@ std::shared_ptr<const BlitzMatch> LongNamedBlitz()
 }
 
 struct Drawn {
-    Drawn(const ScreenSize& size, MatchRef match, int handSize, bool drawing) : Offscreen(Loop.Loop, size)
+    Drawn(const ScreenSize& size, MatchRef match, const GameData& data, bool drawing)
+        : Offscreen(Loop.Loop, size)
     {
         Table.emplace(Offscreen.Stage);
         Loop.RunFrames(1);
@@ -339,7 +340,6 @@ struct Drawn {
         views.MatchDescriptionView.SetDependencies(Current);
         views.MatchHud.SetDependencies(Table->Refs, Matches);
 
-        GameData data = MidGame(handSize);
         LayoutGameAnimation layout(data, LayoutGameAnimation::LayoutFlags::All, false, false);
         layout.Start(Table->Refs, [](GameAnimation&) {});
         views.MatchHud.Show();
@@ -374,7 +374,7 @@ TEST(TableScene, AGameInPlayHoldsAtEverySize)
 {
     for (const ScreenSize& size : Sizes) {
         SCOPED_TRACE(SizeName(size));
-        Drawn drawn(size, Computer(), 6, false);
+        Drawn drawn(size, Computer(), MidGame(6), false);
         WritePng(drawn.Offscreen, "kavelo-gallery", "Table-" + SizeName(size));
         ExpectTextsInTheirPanels(drawn.Offscreen, TableTexts);
         ExpectTouchTargets(drawn.Offscreen);
@@ -391,7 +391,7 @@ TEST(TableScene, DrawingFromTheBoneyardInABlitzMatchHoldsAtEverySize)
 {
     for (const ScreenSize& size : Sizes) {
         SCOPED_TRACE(SizeName(size));
-        Drawn drawn(size, LongNamedBlitz(), 14, true);
+        Drawn drawn(size, LongNamedBlitz(), MidGame(14), true);
         WritePng(drawn.Offscreen, "kavelo-gallery", "TableDrawing-" + SizeName(size));
         ExpectTextsInTheirPanels(drawn.Offscreen, TableTexts);
         ExpectTouchTargets(drawn.Offscreen);
@@ -399,15 +399,119 @@ TEST(TableScene, DrawingFromTheBoneyardInABlitzMatchHoldsAtEverySize)
         const TableViews& views = *drawn.Table->Views;
         EXPECT_TRUE(views.ChatButton.IsChatVisible());
         EXPECT_TRUE(drawn.Table->Refs.BoneyardView()->IsShowing());
-        // The long name ends in an ellipsis inside its corner.
+        // The long name takes the room that the short one leaves, on one line, in type no smaller
+        // than the smallest.
         const Label& name =
             *drawn.Table->Named("SafeArea/TopPanel/Players/Row/Opponent/Texts/Name").GetComponent<Label>();
         ASSERT_EQ(name.Lines().size(), 1u);
-        if (size.Width < 400) {
-            const std::string shown = name.Lines()[0];
-            EXPECT_EQ(shown.substr(shown.size() - 3), "\xE2\x80\xA6") << shown;
-        }
+        EXPECT_EQ(name.Lines()[0], "Maximiliana Throckmorton-Smythe");
+        EXPECT_GE(name.GetStyle().Size, Theme::MinTextSize);
     }
+}
+
+/// A round with only the opening double down: the player holds the given number of bones, the
+/// opponent the given number, the rest lie in the boneyard.
+GameData Hands(int mine, int theirs)
+{
+    GameData data = WithBoard("66", {});
+    int dealt = 0;
+    for (const Bone& bone : BoneSet::Instance()) {
+        if (bone.Key() == "66")
+            continue;
+        if (dealt < mine)
+            data.GoodGuy.Bones.Add(bone);
+        else if (dealt < mine + theirs)
+            data.BadGuy.Bones.Add(bone);
+        else
+            data.Boneyard.Add(bone);
+        ++dealt;
+    }
+    data.IsGoodGuysTurn = true;
+    data.CalculateAll();
+    return data;
+}
+
+/// The numbers on the marks over the stacks at the hand's edges, 0 where a mark is hidden.
+int MarkedBeyond(const BuiltTable& table, const char* side)
+{
+    const Node& mark = table.Named((std::string("SafeArea/Hand/") + side).c_str());
+    if (!mark.ActiveInHierarchy())
+        return 0;
+    return std::stoi(mark.GetComponentsInChildren<Label>().front()->Text().substr(1));
+}
+
+TEST(TableScene, AHandOfAnyLengthReadsWellAndScrollsToEveryBone)
+{
+    for (const ScreenSize& size : Sizes)
+        for (int length : {7, 12, 20}) {
+            SCOPED_TRACE(fmt::format("{} bones at {}", length, SizeName(size)));
+            Drawn drawn(size, Computer(), Hands(length, 27 - length), false);
+            WritePng(drawn.Offscreen, "kavelo-gallery", fmt::format("Hand{}-{}", length, SizeName(size)));
+            ExpectTextsInTheirPanels(drawn.Offscreen, TableTexts);
+            ExpectEverythingOnScreen(drawn.Offscreen);
+            BuiltTable& table = *drawn.Table;
+            PlayersHand& hand = *table.Refs.PlayerHand();
+            ASSERT_EQ(int(hand.Bones().size()), length);
+            // The bones in the finger's reach, as the touch handler makes them on the player's turn.
+            for (BoneView* view : hand.Bones())
+                view->SetTouchEnabled(true);
+            table.Views->PlayerHandDragHandler.SetIsDragOutEnabled(true);
+            const Rect panel = WorldRect(table.Named("SafeArea/Hand"));
+
+            std::set<std::string> seen;
+            auto check = [&] {
+                int squeezed[2] = {0, 0};
+                const BoneView* previous = nullptr;
+                for (const BoneView* view : hand.Bones()) {
+                    const Rect rect = WorldRect(view->Owner());
+                    EXPECT_TRUE(Inside(rect, panel)) << view->Key << " " << Describe(rect);
+                    const bool whole = view->Scale() == GameLayout::BoneViewScale::GoodGuyHand;
+                    if (whole)
+                        seen.insert(view->Key);
+                    else
+                        ++squeezed[view->Position().x < 0 ? 0 : 1];
+                    // Bones in full view stand apart; only those squeezed beyond an edge overlap.
+                    if (previous && whole && previous->Scale() == GameLayout::BoneViewScale::GoodGuyHand) {
+                        EXPECT_TRUE(WorldRect(previous->Owner()).Intersect(rect).Empty())
+                            << previous->Key << " and " << view->Key;
+                    }
+                    previous = view;
+                }
+                EXPECT_EQ(MarkedBeyond(table, "MoreOnTheLeft"), squeezed[0]);
+                EXPECT_EQ(MarkedBeyond(table, "MoreOnTheRight"), squeezed[1]);
+            };
+            check();
+            // A finger sweeps the row one way to its end, then the other way to its other end.
+            const float y = panel.Center().y;
+            auto sweep = [&](float from, float to) {
+                const Vec2 a = ScreenOf(drawn.Offscreen.Stage, {from, y});
+                const Vec2 b = ScreenOf(drawn.Offscreen.Stage, {to, y});
+                auto& input = drawn.Offscreen.Stage.Dispatcher();
+                input.Dispatch(InputEvent {PointerEvent {PointerEvent::Phase::Down, 1, a}});
+                for (int step = 1; step <= 12; ++step) {
+                    input.Dispatch(InputEvent {
+                        PointerEvent {PointerEvent::Phase::Move, 1, a + (b - a) * (float(step) / 12)}});
+                    drawn.Loop.RunFrames(1);
+                    check();
+                }
+                input.Dispatch(InputEvent {PointerEvent {PointerEvent::Phase::Up, 1, b}});
+                drawn.Loop.RunFor(Seconds(1.5));
+                check();
+            };
+            const float left = panel.X + panel.Width * 0.2f;
+            const float right = panel.X + panel.Width * 0.8f;
+            // A hand that fits has nothing to scroll: a drag on it takes a bone out instead.
+            if (hand.CanScroll()) {
+                for (int pass = 0; pass < 3; ++pass)
+                    sweep(right, left);
+                EXPECT_FLOAT_EQ(hand.ScrollPosition(), hand.MaxScrollPosition());
+                for (int pass = 0; pass < 6; ++pass)
+                    sweep(left, right);
+                EXPECT_FLOAT_EQ(hand.ScrollPosition(), hand.MinScrollPosition());
+            }
+            EXPECT_EQ(int(seen.size()), length) << "every bone comes into full view";
+            EXPECT_EQ(hand.CanScroll(), MarkedBeyond(table, "MoreOnTheRight") > 0);
+        }
 }
 
 } // namespace

@@ -33,7 +33,8 @@ void GameReloader::Init()
     // by the loader's older news.
     _disposables += _matchLoaderBloc->OnStateChanges().Subscribe(
         [this](const std::shared_ptr<const MatchLoaderBlocState>& state) {
-            SetShown(std::dynamic_pointer_cast<const MatchLoaderBloc::Error>(state) != nullptr);
+            SetShown(
+                std::dynamic_pointer_cast<const MatchLoaderBloc::Error>(state) != nullptr, Cause::LoadFailed);
         });
     _disposables += _publishStatusBloc->OnStateChanges().Subscribe(
         [this](const std::shared_ptr<const PublishStatusBlocState>& state) {
@@ -46,7 +47,7 @@ void GameReloader::OnEnable()
 {
     if (_matchLoaderBloc &&
         std::dynamic_pointer_cast<const MatchLoaderBloc::Error>(_matchLoaderBloc->CurrentState()))
-        Show();
+        SetShown(true, Cause::LoadFailed);
 }
 
 void GameReloader::OnDisable()
@@ -80,14 +81,17 @@ bool GameReloader::IsShowing() const
     return container && container->ActiveSelf();
 }
 
-void GameReloader::SetShown(bool shown)
+void GameReloader::SetShown(bool shown, Cause cause)
 {
     auto container = _container.Get();
     if (!container)
         return;
-    if (shown)
+    if (shown) {
         if (auto button = _reloadButton.Get())
             button->Owner().SetActive(OffersReload());
+        _cause = cause;
+        OnShown.Raise(cause);
+    }
     container->SetActive(shown);
 }
 

@@ -24,6 +24,14 @@ public:
     using LoaderStates = ICubit<MatchLoaderBlocState>;
     using PublishStates = ICubit<PublishStatusBlocState>;
 
+    /// What brought the prompt up; the scene words its message after it.
+    enum class Cause {
+        /// A step of the match could not be published, or the controller stopped trusting the match.
+        OutOfDate,
+        /// The match could not be loaded at all.
+        LoadFailed,
+    };
+
     /// The overlay and its reload button, as the scene built them.
     GameReloader(Node& container, Button* reloadButton = nullptr);
 
@@ -35,6 +43,11 @@ public:
     void Show();
     void Hide();
     bool IsShowing() const;
+    /// Why the prompt last came up.
+    Cause ShownCause() const { return _cause; }
+
+    /// Raised each time the prompt comes up, with why.
+    Event<Cause> OnShown;
 
     /// The reload button.
     void ReloadMatch();
@@ -48,7 +61,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void SetShown(bool shown);
+    void SetShown(bool shown, Cause cause = Cause::OutOfDate);
     bool OffersReload() const;
 
     WeakRef<Node> _container;
@@ -57,6 +70,7 @@ private:
     LoaderStates* _matchLoaderBloc = nullptr;
     IMatchActions* _matchActions = nullptr;
     CurrentMatch* _currentMatch = nullptr;
+    Cause _cause = Cause::OutOfDate;
     Disposables _disposables;
 };
 

@@ -25,8 +25,13 @@ using Test = AnimatorCondition::Test;
 
 // ---- Timer bars ----
 
-/// The clock's bar, thin enough to sit in the panel's margin under the players' corners.
-constexpr float BarHeight = 14;
+/// The clock's bar, in the panel's margin under the players' corners: a lit rim around a dark track,
+/// so that it stands out from the panel, and the fill inside it. How far the fill has run tells the
+/// time; the last seconds also blink.
+constexpr float BarHeight = 24;
+constexpr float BarRim = 4;
+/// From the panel's foot to the bar's middle, clear of the pictures above it.
+constexpr float BarMiddle = PanelInset / 2 + 2;
 /// The last seconds blink between the warning colour and a fainter one.
 constexpr double FlashPeriod = 0.5;
 constexpr const char* FlashingKey = "Flashing";
@@ -68,19 +73,21 @@ BlitzTimerBar& BuildTimerBar(Node& panel, const char* name, bool right)
     Node& place = panel.CreateChild(name);
     place.SetAnchors({right ? 0.5f : 0, 0}, {right ? 1 : 0.5f, 0});
     place.SetSizeDelta({-(PanelInset + Theme::SmallGap), BarHeight});
-    place.SetAnchoredPosition({right ? -inward : inward, PanelInset / 2});
+    place.SetAnchoredPosition({right ? -inward : inward, BarMiddle});
 
     Node& view = place.CreateChild("View");
     view.Stretch();
     view.AddComponent<CanvasGroup>(0.0f);
     Node& bar = view.CreateChild("Bar");
     bar.Stretch();
-    bar.AddComponent<Panel>(Theme::QuietFill, BarHeight / 2).SetRaycastTarget(false);
-    Node& fill = bar.CreateChild("Fill");
+    bar.AddComponent<Panel>(Theme::SecondaryText.WithAlpha(0.45f), BarHeight / 2).SetRaycastTarget(false);
+    Node& track = Inset(bar, "Track", BarRim, BarRim, BarRim, BarRim);
+    track.AddComponent<Panel>(Theme::Lip, BarHeight / 2 - BarRim).SetRaycastTarget(false);
+    Node& fill = track.CreateChild("Fill");
     fill.SetAnchors({side, 0}, {side, 1});
     fill.SetPivot({side, 0.5f});
     fill.SetSizeDelta({0, 0});
-    fill.AddComponent<Panel>(Theme::Accent, BarHeight / 2).SetRaycastTarget(false);
+    fill.AddComponent<Panel>(Theme::Accent, BarHeight / 2 - BarRim).SetRaycastTarget(false);
     auto& fillAnimator = fill.AddComponent<Animator>(FillController());
     bar.SetActive(false);
 

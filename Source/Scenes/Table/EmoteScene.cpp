@@ -276,12 +276,12 @@ Kavelo::EmotesPickerButton& BuildEmotesPickerButton(Node& statsRow, Kavelo::Emot
 
 EmotePlayer& BuildEmotePlayer(Node& safeArea, bool opponent)
 {
-    // Just below the player's corner of the top panel, clear of the clock along its foot.
+    // On the player's side, below the opponent's bones, so that a bubble never hides the hand.
     constexpr Vec2 size {560, 240};
     const float side = opponent ? 1 : 0;
     const float inward = Edge + PanelInset;
     Node& place = Place(safeArea, opponent ? "OpponentEmotes" : "PlayerEmotes", {side, 1}, {side, 1},
-        {opponent ? -inward : inward, -(Edge + TopPanelHeight)}, size);
+        {opponent ? -inward : inward, -(Edge + TopPanelHeight + OpponentHandHeight)}, size);
     // The player's own emotes wait their turn, so that none is lost; so do the opponent's.
     return place.AddComponent<EmotePlayer>(EmotePlayer::Behavior::Queue,
         opponent ? EmotePlayer::Direction::Inbound : EmotePlayer::Direction::Outbound);

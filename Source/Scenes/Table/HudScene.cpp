@@ -31,7 +31,9 @@
 #include "UI/Hud/PlayerUIManager.h"
 #include "UI/Hud/TallyAnimator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Kavelo {
 
@@ -177,6 +179,68 @@ Corner BuildCorner(Node& row, std::string name, bool right)
     return {view, avatar, ring};
 }
 
+/// The two names share the line above the scores: a name longer than its corner takes the room that
+/// the other one leaves, and one that still does not fit is set smaller, down to the smallest type,
+/// before it ends in an ellipsis. Laid out again only when a name or the row's width changes.
+class SharedNameLine : public Component {
+public:
+    SharedNameLine(Label& left, Label& right) : _left(left), _right(right) { }
+
+protected:
+    void Update() override
+    {
+        auto left = _left.Get();
+        auto right = _right.Get();
+        auto stage = GetStage();
+        if (!left || !right || !stage)
+            return;
+        Node* leftTexts = left->Owner().Parent();
+        Node* rightTexts = right->Owner().Parent();
+        const float box = std::min(leftTexts->Size().x, rightTexts->Size().x);
+        if (left->Text() == _laidOutLeft && right->Text() == _laidOutRight && box == _laidOutBox)
+            return;
+        _laidOutLeft = left->Text();
+        _laidOutRight = right->Text();
+        _laidOutBox = box;
+
+        ITextMeasurer& measurer = stage->TextMeasurer();
+        auto natural = [&](const Label& label) {
+            return measurer.Width(label.Text(), HudName.Font, HudName.Size);
+        };
+        const float needLeft = natural(*left);
+        const float needRight = natural(*right);
+        // Between the two corners' boxes lie a gap on each side of the middle; the names keep one.
+        const float span = 2 * box + 2 * Theme::TinyGap;
+        float leftWidth = box;
+        float rightWidth = box;
+        if (needLeft > box && needRight <= box)
+            leftWidth = span - NameGap - needRight;
+        else if (needRight > box && needLeft <= box)
+            rightWidth = span - NameGap - needLeft;
+        Fit(*left, leftWidth, needLeft, false);
+        Fit(*right, rightWidth, needRight, true);
+    }
+
+private:
+    static constexpr float NameGap = 2 * Theme::SmallGap;
+
+    static void Fit(Label& label, float width, float need, bool right)
+    {
+        Node& node = label.Owner();
+        const float extra = std::max(0.0f, width - node.Parent()->Size().x);
+        node.SetSizeDelta({extra, node.SizeDelta().y});
+        node.SetAnchoredPosition({right ? -extra / 2 : extra / 2, node.AnchoredPosition().y});
+        const float size = need > width && need > 0 ? std::floor(HudName.Size * width / need) : HudName.Size;
+        label.SetFontSize(std::clamp(size, Theme::MinTextSize, HudName.Size));
+    }
+
+    WeakRef<Label> _left;
+    WeakRef<Label> _right;
+    std::string _laidOutLeft;
+    std::string _laidOutRight;
+    float _laidOutBox = -1;
+};
+
 /// Where each score banner stands: over the scorer's score, or in the middle for no score.
 struct BannerSpot {
     const char* Name;
@@ -274,6 +338,8 @@ PlayerUIManager& BuildPlayersRow(Node& panel)
 
     Corner player = BuildCorner(row, "Player", false);
     Corner opponent = BuildCorner(row, "Opponent", true);
+    row.AddComponent<SharedNameLine>(*row.Find("Player/Texts/Name")->GetComponent<Label>(),
+        *row.Find("Opponent/Texts/Name")->GetComponent<Label>());
     // The online dot sits on the rim of the opponent's picture, bottom left, away from the screen edge.
     Node& dot = Place(
         opponent.Avatar, "Online", {0.15f, 0.15f}, {0.5f, 0.5f}, {0, 0}, {OnlineDotSize, OnlineDotSize});

@@ -1,4 +1,5 @@
 #include "Engine/Graphics/CanvasGroup.h"
+#include "Engine/Graphics/Label.h"
 #include "Engine/Graphics/Panel.h"
 #include "Engine/Layout/LayoutGroup.h"
 #include "Engine/Widgets/Button.h"
@@ -24,6 +25,10 @@ constexpr float Inside = Theme::ContentWidth - 2 * Theme::PanelPadding;
 constexpr float HalfInside = (Inside - Theme::SmallGap) / 2;
 /// How long the fallback waits before it comes, in seconds.
 constexpr double FallbackDelay = 1.0;
+
+/// The reload prompt's message, after what brought it up.
+constexpr const char* OutOfDateMessage = "The match could not be brought up to date.";
+constexpr const char* LoadFailedMessage = "The match could not be loaded.";
 
 /// A prompt that must be answered: the dimmed table, and a card that eases in each time it shows,
 /// after the delay given.
@@ -62,13 +67,19 @@ GameReloader& BuildReloader(Node& layer)
         Card({.Gap = Theme::Gap, .Align = LayoutGroup::Cross::Center},
             {
                 Text("Something went wrong", Theme::Title, Inside),
-                Message("The match could not be brought up to date."),
+                Message(OutOfDateMessage),
                 std::move(choices),
             }));
     Node& panel = *view.Find(PanelPath);
     auto& reloader = view.AddComponent<GameReloader>(panel, &Named<Button>(card, "Reload"));
     Bind(Named<Button>(card, "Reload"), [&reloader] { reloader.ReloadMatch(); });
     Bind(Named<Button>(card, "Exit"), [&reloader] { reloader.ExitGame(); });
+    auto& message = Named<Label>(card, OutOfDateMessage);
+    HandlersOf(card).Add(reloader.OnShown.Subscribe([message = WeakRef<Label>(&message)](
+                                                        GameReloader::Cause cause) {
+        if (message)
+            message->SetText(cause == GameReloader::Cause::LoadFailed ? LoadFailedMessage : OutOfDateMessage);
+    }));
     return reloader;
 }
 

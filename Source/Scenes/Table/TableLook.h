@@ -17,7 +17,7 @@ inline constexpr float NavRowHeight = Theme::IconButtonSize;
 inline constexpr float HudAvatarSize = 176;
 inline constexpr float PlayersRowHeight = 196;
 inline constexpr float TopPanelHeight = PanelInset + NavRowHeight + PlayersRowHeight + PanelInset;
-/// The opponent's face-down bones: up to three rows of seven, each row a little lower.
+/// The opponent's face-down bones: one row, as wide as seven side by side; a longer hand closes up.
 inline constexpr float OpponentHandWidth =
     7 * (GameLayout::ScaledBoneWidth(GameLayout::BoneViewScale::BadGuyHand) + 9) + 40;
 inline constexpr float OpponentHandHeight =
@@ -26,6 +26,9 @@ inline constexpr float OpponentHandHeight =
 inline constexpr float HandBoneHeight =
     2 * GameLayout::ScaledBoneWidth(GameLayout::BoneViewScale::GoodGuyHand);
 inline constexpr float HandPanelHeight = HandBoneHeight + 2 * 36;
+/// The mark over the stack of bones beyond an edge of a long hand, with how many lie there.
+inline constexpr float HandMarkWidth = 104;
+inline constexpr float HandMarkHeight = 64;
 inline constexpr float StatsRowHeight = Theme::IconButtonSize;
 /// The online dot on the opponent's picture.
 inline constexpr float OnlineDotSize = 48;
@@ -50,6 +53,7 @@ inline const LabelStyle HudScore {
     .Font = Theme::Black, .Size = 104, .Fill = Theme::Text, .Align = TextAlign::Left};
 inline const LabelStyle ScoreBanner {.Font = Theme::Black, .Size = 96, .Fill = Theme::Accent};
 inline const LabelStyle ScoreBannerShadow {.Font = Theme::Black, .Size = 96, .Fill = Theme::Lip};
+inline const LabelStyle HandMark {.Font = Theme::Black, .Size = 40, .Fill = Theme::TextOnGold};
 inline const LabelStyle BoneyardTitle {.Font = Theme::Black, .Size = 56, .Fill = Theme::Text};
 
 /// The same style aligned to the other side, for the opponent's corner.

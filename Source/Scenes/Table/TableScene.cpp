@@ -38,6 +38,7 @@
 #include "UI/Views/GameViewSetup.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace Kavelo {
 
@@ -195,6 +196,69 @@ BoneyardParts BuildBoneyard(Node& safe)
 
 // ---- Player's hand ----
 
+/// A long hand squeezes the bones beyond its visible edges into a small stack at each edge; a gold
+/// mark over each stack tells how many bones lie there, so that the player sees the row goes on and
+/// scrolls. Redrawn only when a count or an edge moves.
+class HandOverflowMarks : public Component {
+public:
+    HandOverflowMarks(PlayersHand& hand, Node& left, Node& right)
+        : _hand(hand), _left(left), _right(right) { }
+
+protected:
+    void Update() override
+    {
+        auto hand = _hand.Get();
+        if (!hand)
+            return;
+        int beyond[2] = {0, 0};
+        for (int i = 0; i < int(hand->Bones().size()); ++i) {
+            const BoneView::PlacementInfo slot = hand->PlacementForBoneViewAtIndex(i);
+            if (slot.Scale < GameLayout::BoneViewScale::GoodGuyHand)
+                ++beyond[slot.Position.x < 0 ? 0 : 1];
+        }
+        // Flush with the outer side of the stack, which lies within half a spacing beyond the edge.
+        const float stack = hand->MaxHandWidth() / 2 - hand->HalfBoneWidth() + hand->BoneSpacing() / 2;
+        const float edge = stack + 0.6f * hand->HalfBoneWidth() - HandMarkWidth / 2;
+        Show(_left.Get(), beyond[0], -edge, _shown[0]);
+        Show(_right.Get(), beyond[1], edge, _shown[1]);
+    }
+
+private:
+    struct Shown {
+        int Count = -1;
+        float X = 0;
+    };
+
+    static void Show(Node* mark, int count, float x, Shown& shown)
+    {
+        if (!mark || (count == shown.Count && x == shown.X))
+            return;
+        shown = {count, x};
+        mark->SetActive(count > 0);
+        mark->SetAnchoredPosition({x, mark->AnchoredPosition().y});
+        for (Label* label : mark->GetComponentsInChildren<Label>(true))
+            label->SetText(fmt::format("+{}", count));
+    }
+
+    WeakRef<PlayersHand> _hand;
+    WeakRef<Node> _left;
+    WeakRef<Node> _right;
+    Shown _shown[2];
+};
+
+Node& OverflowMark(Node& panel, const char* name)
+{
+    constexpr Vec2 size {HandMarkWidth, HandMarkHeight};
+    // On the lower half of the stack, clear of the pips that still show on its front bone.
+    Node& mark = Place(panel, name, {0.5f, 0.5f}, {0.5f, 0.5f},
+        {0, GameLayout::GoodGuyDeckY - HandBoneHeight / 2 + HandMarkHeight / 2 + Theme::TinyGap}, size);
+    mark.AddComponent<SortingGroup>("PlayersHand", 100);
+    mark.AddComponent<Panel>(Theme::Accent, HandMarkHeight / 2).SetRaycastTarget(false);
+    FillWithText(mark, "", HandMark).SetRaycastTarget(false);
+    mark.SetActive(false);
+    return mark;
+}
+
 struct HandParts {
     Node& Panel;
     PlayersHand& Hand;
@@ -213,6 +277,9 @@ HandParts BuildHand(Node& safe, BoneViews& bones)
     Node& bonesParent = panel.CreateChild("Bones");
     auto& hand = panel.AddComponent<PlayersHand>(bonesParent, bones);
     auto& dragHandler = panel.AddComponent<PlayerHandDragHandler>(hand);
+
+    panel.AddComponent<HandOverflowMarks>(
+        hand, OverflowMark(panel, "MoreOnTheLeft"), OverflowMark(panel, "MoreOnTheRight"));
 
     Node& selected = bonesParent.CreateChild("SelectedBoneyardBone");
     selected.SetSizeDelta({10, 10});
