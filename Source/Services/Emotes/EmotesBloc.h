@@ -42,7 +42,7 @@ public:
     using InEmotesMatchPtr = std::shared_ptr<const InEmotesMatch>;
 
     EmotesBloc();
-    ~EmotesBloc();
+    ~EmotesBloc() override;
 
     /// The emote state, or null outside an emote match.
     InEmotesMatchPtr InMatch() const
