@@ -50,4 +50,8 @@ if(TARGET kavelo-Platform)
         COMMENT "Embedding the font and the art"
         VERBATIM)
     target_sources(kavelo-Platform PRIVATE ${embedded_source})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # Each embedded file is one string, longer than the least that the language promises to take.
+        set_source_files_properties(${embedded_source} PROPERTIES COMPILE_OPTIONS -Wno-overlength-strings)
+    endif()
 endif()

@@ -6,6 +6,7 @@
 #include "Messaging/LocalUser.h"
 #include "Models/MatchExtensions.h"
 #include "Runtime/Console.h"
+#include "Runtime/Errors.h"
 #include "Services/Analytics/AnalyticsKey.h"
 #include "Services/Analytics/IAnalytics.h"
 #include "Services/Settings/SoloGameSettings.h"
@@ -75,8 +76,13 @@ void SoloGameManager::Rematch()
 
 Option<TopicMessageAIMatchRef> SoloGameManager::ContinuableGame() const
 {
-    return _soloSavedGameManager.LoadGame().Where([](const TopicMessageAIMatchRef& saved) {
+    return _soloSavedGameManager.LoadGame().Where([this](const TopicMessageAIMatchRef& saved) {
         try {
+            // The loader takes only a game that names its match and whose turn record it can read;
+            // anything else would fail after the offer.
+            if (saved->Uuid.empty())
+                throw FormatException("it names no match");
+            (void)MatchConversion::ToMatchTurn(*saved, _localUser.Uuid());
             // A finished game has nothing left to deal; the repository deletes it, but a game saved
             // at its last step by an older run may still be there.
             return !MatchExtensions::IsMatchOver(*MatchConversion::GetMatch(*saved));

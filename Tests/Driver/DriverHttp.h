@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Runtime/Http.h"
-#include "Runtime/Json.h"
+#include "Runtime/JsonFull.h"
 
 #include <vector>
 

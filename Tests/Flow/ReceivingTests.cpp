@@ -286,6 +286,47 @@ TEST_F(Receiving, PushedCopiesReachTheUpdaterOnlyForTheHeldMatch)
     EXPECT_FALSE(Receiver.IsPolling());
 }
 
+TEST_F(Receiving, ARecordPushedWithTheUuidOfTheComputerMatchOnTheTableIsNotForIt)
+{
+    const auto computer = Computer("ai-1", 3);
+    Updater.LoadNewMatch(AIMatchTurn(computer, Nothing {}));
+    const MatchRef held = Matches.CurrentMatch().GetOrElse(nullptr);
+    Tmb.Bus.MockMessageReceived(
+        std::make_shared<const TopicMessage>("CLIENT.MATCH", "DATA", 0, 0, "", "", computer->Uuid(), false,
+            std::make_shared<const Data>(
+                MatchConversion::ToTopicMessageMatch(*computer, Nothing {}, LocalUuid).ToData())));
+    Test.RunFor(1s);
+    EXPECT_TRUE(Test.Console.Errors.empty()) << Test.Console.Errors.front();
+    EXPECT_FALSE(Trail.Has("MATCH_UPDATE: Incoming Update (3) ai-1"));
+    EXPECT_EQ(Matches.CurrentMatch().GetOrElse(nullptr), held);
+}
+
+TEST_F(Receiving, APushedRecordOfTheHeldMatchThatIsNoMatchOfThePlayerIsReportedAndChangesNothing)
+{
+    const struct {
+        const char* Case;
+        std::function<void(Data&)> Damage;
+    } cases[] = {
+        {"a record of the computer's kind",
+            [](Data& data) { data["mask"] = (data["mask"].get<int>() & ~0xF0) | 0x30; }},
+        {"a record without the player", [](Data& data) { data["players"].erase(LocalUuid); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        Remote.Records.clear();
+        Updater.ClearMatch();
+        const auto held = Casual({.Step = 1, .Updated = At(2), .Turn = Turn::LocalPlayer});
+        Show(held);
+        Data data = WireOf(*Casual({.Step = 2, .Updated = At(3), .Turn = Turn::Opponent}));
+        c.Damage(data);
+        Tmb.Bus.MockMessageReceived(std::make_shared<const TopicMessage>(
+            "CLIENT.MATCH", "DATA", 0, 0, "", "", held->Uuid(), false, std::make_shared<const Data>(data)));
+        EXPECT_TRUE(Test.Console.Errors.empty()) << Test.Console.Errors.front();
+        EXPECT_EQ(WarningsFrom("MatchReceiver"), std::vector<std::string> {"Incoming MatchData"});
+        EXPECT_EQ(HeldStep(), 1);
+    }
+}
+
 TEST_F(Receiving, ACopyWithABlankOpponentNameIsReportedAndStillApplied)
 {
     Show(CasualAgainst("ada", 1, Turn::Opponent));

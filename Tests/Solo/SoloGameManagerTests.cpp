@@ -1,5 +1,7 @@
 #include "Engine/Widgets/Button.h"
 #include "Match/Blocs/CurrentMatch.h"
+#include "Runtime/JsonFull.h"
+#include "Runtime/JsonText.h"
 #include "Solo/SoloFixture.h"
 #include "Solo/UI/SoloGameOverModalActions.h"
 
@@ -102,6 +104,18 @@ TEST(SoloGameManager, ContinuesOnlyASavedGameThatCanBePlayedOn)
         {"text that is not a match",
             [](SoloFixture& f) { f.Preferences.SetString("SoloSavedGame", "{not json"); }, false},
         {"a match that is already over", [](SoloFixture& f) { f.SaveGame(100, 35); }, false},
+        {"a game that names no match",
+            [](SoloFixture& f) { f.Preferences.SetString("SoloSavedGame", R"({"mask": 305})"); }, false},
+        {"a game whose last state cannot be dealt from",
+            [](SoloFixture& f) {
+                f.SaveGame(40, 35);
+                Json saved = ParseJson(*f.Preferences.GetString("SoloSavedGame"));
+                saved["match_data"] = {{"id", LocalUuid}, {"o", false},
+                    {"ges",
+                        Json::array({{{"g", "r:1;t:1;y:43,10"}, {"e", "NTNN"}, {"matchUUID", "saved"}}})}};
+                f.Preferences.SetString("SoloSavedGame", ToJsonText(saved));
+            },
+            false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);

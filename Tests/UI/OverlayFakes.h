@@ -71,8 +71,10 @@ struct EndShape {
 };
 
 // GCC 12 takes the empty opponent for an uninitialised one.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 inline MatchRef Ended(const EndShape& shape)
 {
     auto local = PlayerCalled("me", shape.LocalScore, shape.Local);
@@ -88,6 +90,8 @@ inline MatchRef Ended(const EndShape& shape)
         MatchVariant::Fives, MatchWinScoreLevel::Low, OpponentType::Random, shape.Status, shape.Muted, 0,
         "c1", Nothing {}, local, opponent, MultiplayerMatch::WhoseTurn::LocalPlayer);
 }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 } // namespace Kavelo::Testing

@@ -37,9 +37,10 @@ void MatchReceiver::Start()
 {
     _disposables += _matchRepository.IncomingMatchData()
                         .Where([this](const TopicMessageMultiplayerMatchRef& tmMatch) {
-                            // Copies of other matches, or while none is held, are not for this table.
-                            return _matchBloc.CurrentMatch().Select([] { return false; },
-                                [&](const MatchRef& held) { return held->Uuid() == tmMatch->Uuid; });
+                            // Copies of other matches, or while no match against a person is held, are
+                            // not for this table: a computer match is the module's own.
+                            const auto held = HeldMultiplayerUuid();
+                            return !held.empty() && held == tmMatch->Uuid;
                         })
                         .Subscribe([this](const TopicMessageMultiplayerMatchRef& tmMatch) {
                             OnIncomingMatchData(*tmMatch);
@@ -70,7 +71,15 @@ void MatchReceiver::Dispose()
 void MatchReceiver::OnIncomingMatchData(const TopicMessageMultiplayerMatch& tmMatch)
 {
     _appStateLogger.Log(fmt::format("MATCH_UPDATE: Incoming Update ({0}) {1}", tmMatch.Step, tmMatch.Uuid));
-    UpdateMatch(tmMatch);
+    if (_localUser.Value().IsNothing())
+        throw InvalidOperationException("MatchReceiver: No local user");
+    try {
+        UpdateMatch(tmMatch);
+    } catch (...) {
+        // A record of the held match that is no match of this player, or of another kind, is the
+        // host's to mend: it is reported and the table keeps what it holds.
+        Remote::Log(*this, "Incoming MatchData", ExceptionExtensions::Log(std::current_exception()));
+    }
 }
 
 void MatchReceiver::UpdateMatch(const TopicMessageMultiplayerMatch& tmMatch)

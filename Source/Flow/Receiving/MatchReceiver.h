@@ -17,7 +17,7 @@ class IMatchRepository;
 class LifecycleListener;
 class LocalUser;
 class MatchUpdater;
-class TopicMessageMultiplayerMatch;
+struct TopicMessageMultiplayerMatch;
 
 /// Brings the opponent's moves in: the copies that the host pushes, a poll while the opponent is to
 /// move (or a blitz match still waits for one), and a refetch when the player comes back to the game.
