@@ -4,6 +4,7 @@
 #include "Runtime/JsonText.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
@@ -14,6 +15,9 @@ namespace Kavelo::Driving {
 
 std::filesystem::path DriverProcess::Program()
 {
+    // A long run can keep a copy of the program of its own while the build goes on.
+    if (const char* program = std::getenv("KAVELO_DRIVER_PROGRAM"))
+        return program;
     return KAVELO_DRIVER_PROGRAM;
 }
 
@@ -28,6 +32,10 @@ DriverProcess::DriverProcess(const DriverLaunch& launch)
     const std::string seed = std::to_string(launch.Seed);
     std::vector<std::string> arguments = {
         program, "--edition", launch.Edition, "--data-dir", directory, "--seed", seed, "--size", launch.Size};
+    if (!launch.Utc.empty()) {
+        arguments.push_back("--utc");
+        arguments.push_back(launch.Utc);
+    }
 
     int toChild[2];
     int fromChild[2];

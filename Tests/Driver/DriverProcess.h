@@ -17,6 +17,9 @@ struct DriverLaunch {
     uint64_t Seed = 1;
     std::string Size = "428x926";
     std::string Edition = "solo";
+    /// The UTC time at which the driver's clock starts, as 2030-01-01T00:00:00Z; empty for the
+    /// driver's own start.
+    std::string Utc {};
 };
 
 /// The driver program run as a child process, spoken to through its standard input and output. Its

@@ -51,6 +51,14 @@ public:
     /// ended first or got stuck.
     bool PlayUntil(const std::function<bool(const Json& scene)>& condition, int maxActions = 4000);
 
+    /// Tries every bone of the hand again, as a player does whose drop was turned down while the
+    /// table was not ready for it.
+    void TryAgain()
+    {
+        _tried.clear();
+        _scrollsHere = 0;
+    }
+
     /// Whether the scene shows the game-over modal.
     bool IsGameOver(const Json& scene) const;
     /// Compares the resting table with the saved game; a difference goes to Faults.

@@ -150,6 +150,14 @@ std::vector<Delivery> MatchServer::Publish(
     const std::string other = Other(match, playerUuid);
     if (other.empty())
         return {Refuse(playerUuid, message, PlayerNotInMatch, "not a player")};
+    // A module tries a publish again when its answer went astray: the same turn a second time is
+    // answered as the first was, and changes nothing.
+    if (data.value("step", 0) == record.value("step", 0) &&
+        data.value("match_data", Json()) == record["match_data"] && record["match_data"].is_object() &&
+        record["match_data"].value("id", "") == playerUuid) {
+        ++Repeated[key];
+        return {Reply(playerUuid, message, Success, Record(uuid))};
+    }
     if (!IsPlayable(record))
         return {Refuse(
             playerUuid, message, Conflict, fmt::format("the match is over ({})", int(record["status"])))};
@@ -161,6 +169,7 @@ std::vector<Delivery> MatchServer::Publish(
             fmt::format("step {} after {}", step, record.value("step", 0)))};
 
     ++Accepted[key];
+    History.push_back({key, playerUuid, step, data.value("match_data", Json())});
     if (match.Setup.Type == MatchType::Blitz && key != "SET") {
         const double left = std::chrono::duration<double>(match.Expires - _now).count();
         LeastSecondsLeft = std::min(LeastSecondsLeft.value_or(left), left);

@@ -43,6 +43,15 @@ struct Delivery {
     Json Message;
 };
 
+/// A publish the server took: its key ("SET", "MOVE", "COMPLETE"), the sender, the record's step
+/// and its turn record.
+struct TakenTurn {
+    std::string Key;
+    std::string PlayerUuid;
+    int Step = 0;
+    Json MatchData;
+};
+
 /// A request the server turned down, kept so that a test can say that none (or which) were.
 struct Refusal {
     std::string PlayerUuid;
@@ -63,6 +72,8 @@ struct Refusal {
 /// - the match must still be open (409 Conflict);
 /// - it must be the sender's turn (403 NotPlayersTurn);
 /// - the record's step must be above the stored one (406 MatchStepOutOfOrder).
+/// A repeat of the stored turn by its writer (a retry) is answered with success before the last three
+/// checks and changes nothing.
 /// A refused message changes nothing and is kept in Refusals. An accepted one is stored with
 /// "server_time" (and for blitz "expires" and "timeout"), and the other player gets it pushed.
 class MatchServer {
@@ -105,6 +116,11 @@ public:
     /// How many messages of each key were accepted ("SET", "MOVE", "COMPLETE", "GET",
     /// "GAME_LOADED", "EMOTE", "RESET_TIMER", "ACKNOWLEDGE_END", "SAVE_AI_MATCH", ...).
     std::map<std::string, int> Accepted;
+    /// Publishes that repeated the stored turn exactly (a retry whose first answer was lost), by key;
+    /// each was answered with success and changed nothing.
+    std::map<std::string, int> Repeated;
+    /// Every publish taken, in order.
+    std::vector<TakenTurn> History;
     /// Computer matches the modules asked to keep, by uuid: the latest shape sent.
     std::map<std::string, Json> AIMatches;
     /// The least time that was left on a blitz clock when its player ended the turn (a move, or the

@@ -116,6 +116,30 @@ TEST_F(ServerFixture, RefusesWhatDoesNotFollowAndChangesNothing)
     EXPECT_EQ(Server.Accepted["MOVE"], 1);
 }
 
+TEST_F(ServerFixture, ARetriedPublishOfTheStoredTurnIsAnsweredAsTheFirstAndChangesNothing)
+{
+    Open(MatchType::Casual);
+    const Json move = Publish("MOVE", Ann, 4, "first");
+    Server.Receive(Ann.Uuid, move);
+    const Json before = Server.Record(Uuid);
+    // The module never heard the first answer and sends the same turn again, with a new request id,
+    // after the turn has passed to Bob.
+    Json again = move;
+    again["requestid"] = "second";
+    const auto out = Server.Receive(Ann.Uuid, again);
+    ASSERT_EQ(out.size(), 1u) << "no second push";
+    EXPECT_EQ(out[0].Message["code"], 0);
+    EXPECT_EQ(out[0].Message["replyid"], "second");
+    EXPECT_EQ(Server.Record(Uuid), before);
+    EXPECT_EQ(Server.Accepted["MOVE"], 1);
+    EXPECT_EQ(Server.Repeated["MOVE"], 1);
+    EXPECT_TRUE(Server.Refusals.empty());
+    // The same step with another turn is no repeat.
+    Json other = Publish("MOVE", Ann, 4, "third");
+    other["data"]["match_data"]["ges"] = Json::array({Json {{"g", "x"}}});
+    EXPECT_EQ(Server.Receive(Ann.Uuid, other)[0].Message["code"], 403);
+}
+
 TEST_F(ServerFixture, ALateBlitzTurnExpiresOnceAndBothPlayersHearIt)
 {
     Open(MatchType::Blitz, 30);

@@ -1,10 +1,7 @@
 #include "Driver/DriverTesting.h"
-#include "Driver/TableCheck.h"
-#include "Game/GameData.h"
-#include "Game/GameDataHelper.h"
+#include "Host/MatchAgreement.h"
 #include "Host/TestHost.h"
 
-#include <cmath>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -27,93 +24,6 @@ std::string CaseName(const ::testing::TestParamInfo<MatchCase>& info)
     const char* type = info.param.Type == MatchType::Blitz ? "Blitz" : "Casual";
     const char* variants[] = {"Fives", "Draw", "Block"};
     return fmt::format("{}{}", type, variants[int(info.param.Variant)]);
-}
-
-std::multiset<std::string> KeysAt(const Json& scene, std::string_view place)
-{
-    std::multiset<std::string> keys;
-    for (const Json& bone : scene["bones"])
-        if (bone["place"] == place)
-            keys.insert(bone["key"].get<std::string>());
-    return keys;
-}
-
-/// The score that the table's header shows under a player's name, or nothing when it shows none.
-std::optional<int> ShownScore(const Json& scene, std::string_view username)
-{
-    for (const Json& name : scene["texts"]) {
-        if (name["text"] != username)
-            continue;
-        for (const Json& score : scene["texts"]) {
-            const std::string text = score["text"];
-            const bool number = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-            if (number && std::abs(score["rect"][0].get<float>() - name["rect"][0].get<float>()) < 1 &&
-                score["rect"][1].get<float>() > name["rect"][1].get<float>())
-                return std::stoi(text);
-        }
-    }
-    return std::nullopt;
-}
-
-/// The state after the latest event of the record's turn, and who wrote it.
-std::optional<std::pair<GameData, std::string>> LatestRecordedState(const Json& record)
-{
-    if (!record.is_object() || !record["match_data"].is_object())
-        return std::nullopt;
-    std::optional<std::pair<GameData, std::string>> latest;
-    for (const Json& event : record["match_data"].value("ges", Json::array())) {
-        GameData state(event.value("g", ""), event.value("matchUUID", ""));
-        if (!latest || state.Step >= latest->first.Step)
-            latest.emplace(std::move(state), record["match_data"].value("id", ""));
-    }
-    return latest;
-}
-
-/// What differs between the two resting screens, and between each screen and the server's record;
-/// nothing when all three agree.
-std::optional<std::string> Disagreement(const Json& ann, const Json& bob, const Json& record)
-{
-    std::vector<std::string> faults;
-    if (KeysAt(ann, "board") != KeysAt(bob, "board"))
-        faults.push_back("the boards differ");
-    if (KeysAt(ann, "hand").size() != KeysAt(bob, "opponent").size())
-        faults.push_back(fmt::format(
-            "ann holds {} bones, bob sees {}", KeysAt(ann, "hand").size(), KeysAt(bob, "opponent").size()));
-    if (KeysAt(bob, "hand").size() != KeysAt(ann, "opponent").size())
-        faults.push_back(fmt::format(
-            "bob holds {} bones, ann sees {}", KeysAt(bob, "hand").size(), KeysAt(ann, "opponent").size()));
-    for (std::string_view name : TestHost::Usernames)
-        if (ShownScore(ann, name) != ShownScore(bob, name) || !ShownScore(ann, name))
-            faults.push_back(fmt::format("ann shows {} {} points, bob {}", name,
-                ShownScore(ann, name).value_or(-1), ShownScore(bob, name).value_or(-1)));
-    if (const auto latest = LatestRecordedState(record)) {
-        const auto& [state, writer] = *latest;
-        for (int seat = 0; seat < 2; ++seat) {
-            const bool wrote = writer == TestHost::Uuids[size_t(seat)];
-            const GameData seen =
-                wrote ? GameDataHelper::Copy(state) : GameDataHelper::CopyWithSwappedPlayers(state);
-            const Json& scene = seat == 0 ? ann : bob;
-            const std::string_view name = TestHost::Usernames[size_t(seat)];
-            if (auto fault = CompareTableWithState(scene, GameDataHelper::Serialize(seen)))
-                faults.push_back(fmt::format("{} against the record: {}", name, *fault));
-            const int opponentScore = seen.BadGuy.Score;
-            if (ShownScore(scene, name) != seen.GoodGuy.Score ||
-                ShownScore(scene, TestHost::Usernames[size_t(1 - seat)]) != opponentScore)
-                faults.push_back(fmt::format("{} shows the scores {} and {}, the record {} and {}", name,
-                    ShownScore(scene, name).value_or(-1),
-                    ShownScore(scene, TestHost::Usernames[size_t(1 - seat)]).value_or(-1), seen.GoodGuy.Score,
-                    opponentScore));
-        }
-    }
-    if (faults.empty())
-        return std::nullopt;
-    return fmt::format("{}", fmt::join(faults, "; "));
-}
-
-/// Whether a table holds a game: between games, and while one loads, there is nothing to compare.
-bool HoldsAGame(const Json& scene)
-{
-    return !KeysAt(scene, "hand").empty() || !KeysAt(scene, "board").empty();
 }
 
 class MultiplayerMatch : public ::testing::TestWithParam<MatchCase> { };
@@ -183,6 +93,9 @@ TEST_P(MultiplayerMatch, IsPlayedByPointerOnBothSidesToTheEndAndBothScreensAgree
     EXPECT_GT(comparisons, 3);
     EXPECT_GT(host.Server.Accepted["MOVE"], 3);
     EXPECT_EQ(host.Server.Accepted["COMPLETE"], 1);
+    // Every event either module published was taken once, in order.
+    if (const auto broken = BrokenChain(host.Server.History))
+        ADD_FAILURE() << *broken;
     EXPECT_EQ(record["status"], int(MultiplayerMatchStatus::Ended)) << record;
     for (const Refusal& refusal : host.Server.Refusals)
         ADD_FAILURE() << "the server refused " << refusal.Key << " from " << refusal.PlayerUuid << " ("

@@ -2,11 +2,13 @@
 
 #include "Runtime/JsonText.h"
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <stdexcept>
 
 namespace Kavelo::Hosting {
 
+using Driving::DriverLaunch;
 using Driving::DriverProcess;
 using Driving::PointerPlayer;
 
@@ -29,28 +31,41 @@ std::string Text(const Json& message, const char* key)
     return found != message.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+DriverLaunch LaunchOf(const HostLaunch& launch, int seat, std::string utc = {})
+{
+    return {.DataDirectory = launch.DataDirectory / std::string(TestHost::Usernames[size_t(seat)]),
+        .Seed = launch.Seed + uint64_t(seat),
+        .Size = launch.Size,
+        .Edition = "multiplayer",
+        .Utc = std::move(utc)};
+}
+
 } // namespace
 
 struct TestHost::Side {
     Side(const HostLaunch& launch, int seat)
-        : Driver({.DataDirectory = launch.DataDirectory / std::string(Usernames[seat]),
-              .Seed = launch.Seed + uint64_t(seat),
-              .Size = launch.Size,
-              .Edition = "multiplayer"}),
-          Player(Driver)
+        : Driver(std::make_unique<DriverProcess>(LaunchOf(launch, seat))), Player(*Driver)
     {
     }
 
-    DriverProcess Driver;
+    std::unique_ptr<DriverProcess> Driver;
     PointerPlayer Player;
     std::vector<Json> Sent;
     std::vector<Json> Delivered;
     /// Messages for the module, delivered before its next frame.
     std::vector<Json> Outbox;
+    /// Messages held back, with the frame from which they go; a swapped one also goes as soon as
+    /// the next message has.
+    struct Held {
+        int64_t Due = 0;
+        bool Swapped = false;
+        Json Message;
+    };
+    std::vector<Held> Later;
     std::optional<int> LoadResult;
 };
 
-TestHost::TestHost(const HostLaunch& launch) : _start(Server.Now())
+TestHost::TestHost(const HostLaunch& launch) : _launch(launch), _start(Server.Now())
 {
     for (int seat = 0; seat < 2; ++seat) {
         _sides[size_t(seat)] = std::make_unique<Side>(launch, seat);
@@ -58,7 +73,7 @@ TestHost::TestHost(const HostLaunch& launch) : _start(Server.Now())
         player.CheckSavedGame = false;
         player.GameOverLabels = {"Rematch", "Play Again"};
         player.StuckAfterFrames = 3 * 60 * 60;
-        _sides[size_t(seat)]->Driver.OnAnswer = [this, seat](const Json& answer) { OnAnswer(seat, answer); };
+        _sides[size_t(seat)]->Driver->OnAnswer = [this, seat](const Json& answer) { OnAnswer(seat, answer); };
     }
     // The first frames lay the screens out and announce the modules, which the host acknowledges.
     Step(WaitFrames);
@@ -67,12 +82,38 @@ TestHost::TestHost(const HostLaunch& launch) : _start(Server.Now())
 TestHost::~TestHost()
 {
     for (auto& side : _sides)
-        side->Driver.OnAnswer = nullptr;
+        side->Driver->OnAnswer = nullptr;
 }
 
 DriverProcess& TestHost::Driver(int seat)
 {
-    return _sides.at(size_t(seat))->Driver;
+    return *_sides.at(size_t(seat))->Driver;
+}
+
+void TestHost::Restart(int seat)
+{
+    // The new program's clock starts on a whole second of the host's time, where the other's is.
+    if (const int64_t past = Frames() % 60; past != 0)
+        Step(int(60 - past));
+    CatchUp();
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(Now());
+    Side& side = *_sides.at(size_t(seat));
+    std::unique_ptr<DriverProcess> old = std::move(side.Driver);
+    old->OnAnswer = nullptr;
+    old->Kill();
+    side.Driver = std::make_unique<DriverProcess>(LaunchOf(_launch, seat, fmt::format("{:%FT%TZ}", seconds)));
+    side.Driver->Frames = old->Frames;
+    side.Driver->Warnings = std::move(old->Warnings);
+    side.Driver->Errors = std::move(old->Errors);
+    // What the killed program had sent but the host had not read yet is lost with it, as are the
+    // messages on their way to it.
+    side.Outbox.clear();
+    side.Later.clear();
+    side.LoadResult.reset();
+    side.Player.Use(*side.Driver);
+    side.Driver->OnAnswer = [this, seat](const Json& answer) { OnAnswer(seat, answer); };
+    // Its first frame announces it; the host acknowledges.
+    Step(WaitFrames);
 }
 
 PointerPlayer& TestHost::Player(int seat)
@@ -165,7 +206,7 @@ bool TestHost::RunUntil(const std::function<bool()>& condition, int maxFrames)
 
 int64_t TestHost::Frames() const
 {
-    return std::max(_sides[0]->Driver.Frames, _sides[1]->Driver.Frames);
+    return std::max(_sides[0]->Driver->Frames, _sides[1]->Driver->Frames);
 }
 
 UtcTime TestHost::Now() const
@@ -236,7 +277,7 @@ void TestHost::OnAnswer(int /*seat*/, const Json& /*answer*/)
     for (int round = 0; round < 100; ++round) {
         bool busy = false;
         for (int seat = 0; seat < 2; ++seat) {
-            auto& texts = _sides[size_t(seat)]->Driver.Sent;
+            auto& texts = _sides[size_t(seat)]->Driver->Sent;
             std::vector<std::string> taken;
             taken.swap(texts);
             for (const std::string& text : taken) {
@@ -244,11 +285,22 @@ void TestHost::OnAnswer(int /*seat*/, const Json& /*answer*/)
                 Handle(seat, ParseJson(text));
             }
         }
-        if (_sides[0]->Driver.Frames != _sides[1]->Driver.Frames) {
+        if (_sides[0]->Driver->Frames != _sides[1]->Driver->Frames) {
             busy = true;
             CatchUp();
         }
         Route(Server.AdvanceTo(Now()));
+        for (int seat = 0; seat < 2; ++seat) {
+            Side& side = *_sides[size_t(seat)];
+            for (auto it = side.Later.begin(); it != side.Later.end();) {
+                if (it->Due <= Frames()) {
+                    side.Outbox.push_back(Json {{"late", std::move(it->Message)}});
+                    it = side.Later.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
         for (auto& side : _sides)
             busy = busy || !side->Outbox.empty();
         if (!busy)
@@ -258,7 +310,7 @@ void TestHost::OnAnswer(int /*seat*/, const Json& /*answer*/)
             std::vector<Json> taken;
             taken.swap(outbox);
             for (Json& message : taken)
-                Deliver(seat, message);
+                Convey(seat, std::move(message));
         }
     }
     --_depth;
@@ -270,7 +322,7 @@ void TestHost::Flush()
         return;
     // Any answer runs the host's turn; a describe-nothing request is the cheapest one.
     for (int seat = 0; seat < 2; ++seat)
-        if (!_sides[size_t(seat)]->Outbox.empty() || !_sides[size_t(seat)]->Driver.Sent.empty()) {
+        if (!_sides[size_t(seat)]->Outbox.empty() || !_sides[size_t(seat)]->Driver->Sent.empty()) {
             OnAnswer(seat, Json::object());
             return;
         }
@@ -280,15 +332,77 @@ void TestHost::CatchUp()
 {
     const int64_t frames = Frames();
     for (auto& side : _sides)
-        if (side->Driver.Frames < frames)
-            side->Driver.Ask(Json {{"do", "step"}, {"frames", frames - side->Driver.Frames}});
+        if (side->Driver->Frames < frames)
+            side->Driver->Ask(Json {{"do", "step"}, {"frames", frames - side->Driver->Frames}});
+}
+
+void TestHost::Convey(int seat, Json message)
+{
+    // What a delay or a swap held back goes as it is.
+    if (message.size() == 1 && message.contains("late")) {
+        Send(seat, message["late"]);
+        return;
+    }
+    const CarryChoice choice = OnCarry ? OnCarry(seat, message) : CarryChoice {};
+    Side& side = *_sides[size_t(seat)];
+    switch (choice.How) {
+    case Hosting::Carry::Deliver:
+    case Hosting::Carry::Twice:
+        Send(seat, message);
+        if (choice.How == Hosting::Carry::Twice)
+            Send(seat, message);
+        break;
+    case Hosting::Carry::Drop:
+        break;
+    case Hosting::Carry::Delay:
+    case Hosting::Carry::Swap:
+        side.Later.push_back(
+            {Frames() + std::max(choice.Frames, 1), choice.How == Hosting::Carry::Swap, std::move(message)});
+        break;
+    }
+}
+
+void TestHost::Send(int seat, const Json& message)
+{
+    Deliver(seat, message);
+    // A message swapped with this one follows it.
+    Side& side = *_sides[size_t(seat)];
+    std::vector<Json> swapped;
+    for (auto it = side.Later.begin(); it != side.Later.end();) {
+        if (it->Swapped) {
+            swapped.push_back(std::move(it->Message));
+            it = side.Later.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const Json& late : swapped)
+        Deliver(seat, late);
+}
+
+int TestHost::DeliverLate()
+{
+    int count = 0;
+    for (auto& side : _sides) {
+        for (auto& held : side->Later)
+            side->Outbox.push_back(Json {{"late", std::move(held.Message)}});
+        count += int(side->Later.size());
+        side->Later.clear();
+    }
+    Flush();
+    return count;
+}
+
+int TestHost::Late() const
+{
+    return int(_sides[0]->Later.size() + _sides[1]->Later.size());
 }
 
 void TestHost::Deliver(int seat, const Json& message)
 {
     Side& side = *_sides[size_t(seat)];
     side.Delivered.push_back(message);
-    side.Driver.Ask(Json {{"do", "host"}, {"text", ToJsonText(message)}});
+    side.Driver->Ask(Json {{"do", "host"}, {"text", ToJsonText(message)}});
 }
 
 void TestHost::Handle(int seat, const Json& message)

@@ -36,6 +36,24 @@ struct RequestRule {
     int Count = 1;
 };
 
+/// What the host does with one message on its way to a module.
+enum class Carry {
+    Deliver,
+    /// Lost on the way.
+    Drop,
+    /// Delivered, and at once once more.
+    Twice,
+    /// Delivered after the frames.
+    Delay,
+    /// Held back until the next message for the module has gone first (or the frames have passed).
+    Swap,
+};
+
+struct CarryChoice {
+    Carry How = Carry::Deliver;
+    int Frames = 0;
+};
+
 /// The application that embeds the module, twice over: two multiplayer drivers, seat 0 "ann" and seat
 /// 1 "bob", with one game server between them. The host answers each module as a real host would:
 /// "GAME_READY_ACK" to "GAME_READY", exactly one reply (same topic, "replyid" = the request's
@@ -106,8 +124,21 @@ public:
     /// While set, a "PROMPT_RESIGN" is confirmed at once as the player's choice; otherwise it is only
     /// recorded.
     bool ConfirmResign = true;
+    /// Asked for each message from the server or the host on its way to a module (not the late
+    /// ones a delay or a swap held back): what becomes of it. Unset, everything is delivered.
+    std::function<CarryChoice(int seat, const Json& message)> OnCarry;
+    /// Delivers at once what a delay or a swap holds back; how many messages that was.
+    int DeliverLate();
+    /// Messages a delay or a swap holds back now.
+    int Late() const;
     /// Adds a rule for the coming requests.
     void AddRule(const RequestRule& rule);
+    /// Drops every rule; held requests stay held.
+    void ClearRules() { _rules.clear(); }
+    /// Kills the seat's driver as a crash would (SIGKILL) and starts it again on the same data
+    /// directory and the host's clock; it announces itself and is acknowledged, with nothing loaded.
+    /// The warnings and errors of the killed program stay with the new one's.
+    void Restart(int seat);
     /// Answers the held requests of the topic and key ("*" for all) now, as the server would have;
     /// how many were released.
     int ReleaseHeld(const std::string& topic = "*", const std::string& key = "*");
@@ -140,6 +171,10 @@ private:
     const RequestRule* Match(int seat, const Json& request);
     Json ReplyTo(const Json& request, int code, Json data = Json::object()) const;
 
+    void Convey(int seat, Json message);
+    void Send(int seat, const Json& message);
+
+    HostLaunch _launch;
     std::array<std::unique_ptr<Side>, 2> _sides;
     std::vector<RequestRule> _rules;
     std::vector<std::pair<int, Json>> _held;
