@@ -26,12 +26,14 @@ class FixedTextMeasurer final : public ITextMeasurer {
 public:
     float Width(std::string_view text, std::string_view, float size) override
     {
+        ++WidthCalls;
         int characters = 0;
         for (unsigned char c : text)
             characters += (c & 0xC0) != 0x80;
         return float(characters) * size / 2;
     }
     float LineHeight(std::string_view, float size) override { return size; }
+    int WidthCalls = 0;
 };
 
 class FakeImageSizes final : public IImageSizes {

@@ -51,3 +51,29 @@ TEST(Label, DrawsOneAlignedLinePerRow)
     EXPECT_EQ(texts[1].Bounds.Y, texts[0].Bounds.Y + 20);
     EXPECT_EQ(texts[0].Size, 20);
 }
+
+TEST(Label, LaysItsTextOutAgainOnlyWhenTheTextOrItsBoxChanges)
+{
+    StageFixture fixture;
+    Node& box = fixture.Box(fixture.Root(), "Name", {500, 500}, {100, 45});
+    LabelStyle style;
+    style.Size = 20;
+    style.Wrap = true;
+    auto& label = box.AddComponent<Label>("Anna Mariana Lopez", style);
+    auto lines = [&] {
+        std::vector<std::string> texts;
+        for (const auto& command : CommandsOf<TextCommand>(fixture.Stage.BuildDrawList()))
+            texts.push_back(command.Text);
+        return texts;
+    };
+
+    EXPECT_EQ(lines(), (std::vector<std::string> {"Anna", "Mariana\xE2\x80\xA6"}));
+    const int measured = fixture.Measurer.WidthCalls;
+    EXPECT_EQ(lines(), (std::vector<std::string> {"Anna", "Mariana\xE2\x80\xA6"}));
+    EXPECT_EQ(fixture.Measurer.WidthCalls, measured) << "the same text in the same box is not measured again";
+
+    box.SetSizeDelta({200, 45});
+    EXPECT_EQ(lines(), (std::vector<std::string> {"Anna Mariana Lopez"}));
+    label.SetText("Bo");
+    EXPECT_EQ(lines(), (std::vector<std::string> {"Bo"}));
+}

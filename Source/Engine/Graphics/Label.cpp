@@ -47,7 +47,15 @@ std::vector<std::string> Label::Lines() const
     float lineHeight = measurer.LineHeight(_style.Font, _style.Size);
     int maxLines = lineHeight > 0 ? std::max(1, int(std::floor(box.Height / lineHeight + 1e-3f))) : 0;
     TextFit fit {box.Width, _style.Wrap ? maxLines : 0, _style.Wrap, _style.Ellipsis};
-    return LayoutText(_text, _style.Font, _style.Size, fit, measurer);
+    const float scale = stage->ScaleFactor();
+    const bool same = _layout && _layout->Text == _text && _layout->Font == _style.Font &&
+        _layout->Size == _style.Size && _layout->Fit.MaxWidth == fit.MaxWidth &&
+        _layout->Fit.MaxLines == fit.MaxLines && _layout->Fit.Wrap == fit.Wrap &&
+        _layout->Fit.Ellipsis == fit.Ellipsis && _layout->Measurer == &measurer && _layout->Scale == scale;
+    if (!same)
+        _layout = Layout {_text, _style.Font, _style.Size, fit, &measurer, scale,
+            LayoutText(_text, _style.Font, _style.Size, fit, measurer)};
+    return _layout->Lines;
 }
 
 void Label::Draw(DrawContext& context) const

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "Engine/Graphics/Graphic.h"
+#include "Engine/Graphics/TextLayout.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Kavelo {
 
@@ -36,8 +39,21 @@ public:
     void Draw(DrawContext& context) const override;
 
 private:
+    /// The last layout and what it was made for. A moving table draws every label in every frame,
+    /// and measuring the same text in the same box again gives the same lines.
+    struct Layout {
+        std::string Text;
+        std::string Font;
+        float Size = 0;
+        TextFit Fit;
+        const ITextMeasurer* Measurer = nullptr;
+        float Scale = 0;
+        std::vector<std::string> Lines;
+    };
+
     std::string _text;
     LabelStyle _style;
+    mutable std::optional<Layout> _layout;
 };
 
 } // namespace Kavelo

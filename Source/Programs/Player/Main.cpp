@@ -16,6 +16,7 @@
 #include "Platform/Sdl/SdlLibrary.h"
 #include "Platform/Storage/SqlitePreferences.h"
 #include "Programs/Player/PlayerOptions.h"
+#include "Programs/Player/PresentProbe.h"
 #include "Runtime/Clock.h"
 #include "Runtime/Console.h"
 #include "Runtime/MainLoop.h"
@@ -81,12 +82,15 @@ int Play(const PlayerOptions& options)
     SqlitePreferences preferences(dataDirectory / "Preferences.db");
     CurlHttp http(loop);
     SdlSoundPlayer sound;
-    sound.AddEmbeddedSounds();
     SdlHaptics haptics;
     SdlDevice device(window);
     SdlImageDecoder imageDecoder;
 
-    SdlRenderer renderer(window.Canvas(), [&window] { window.Present(); });
+    PresentProbe probe;
+    SdlRenderer renderer(window.Canvas(), [&window, &probe] {
+        window.Present();
+        probe.Presented();
+    });
     SdlTextMeasurer measurer(window.Canvas());
     SdlImageSizes imageSizes(window.Canvas());
     SdlTextInput textInput(window.PixelDensity());
@@ -112,6 +116,7 @@ int Play(const PlayerOptions& options)
         options.Developer ? CreateDeveloperEdition(ports) : CreateSoloEdition(ports);
 
     if (!options.Screenshot.empty()) {
+        sound.AddEmbeddedSounds();
         RunUntilSettled(loop, stage);
         // Painted again without presenting, so that the frame can be read back from the GPU.
         PaintDrawList(window.Canvas(), stage.BuildDrawList());
@@ -120,7 +125,8 @@ int Play(const PlayerOptions& options)
         return 0;
     }
 
-    while (window.PumpEvents()) {
+    bool soundsAdded = false;
+    while (window.PumpEvents() && !probe.Done()) {
         if (window.Resized()) {
             stage.SetScreen(window.Screen());
             textInput.SetPixelDensity(window.PixelDensity());
@@ -130,6 +136,12 @@ int Play(const PlayerOptions& options)
         for (const InputEvent& event : window.InputEvents())
             stage.Input().Push(event);
         loop.RunFrame();
+        // The sounds are read once the first picture is up, so that the window shows sooner: nothing
+        // can be tapped before that picture, so no cue is asked for before the sounds are there.
+        if (!soundsAdded && stage.FramesRendered() > 0) {
+            sound.AddEmbeddedSounds();
+            soundsAdded = true;
+        }
         // The edition sets the pace: frames that draw at its target rate, still ones at its slower one.
         window.Pacer().SetTargetFrameRate(stage.TargetFrameRate());
         window.Pacer().SetStillFrameRate(stage.StillFrameRate());
