@@ -23,6 +23,7 @@
 #include "Scenes/Theme/Theme.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <fmt/format.h>
 #include <fstream>
 #include <iostream>
@@ -37,6 +38,9 @@ namespace {
 constexpr Seconds SettledTime {0.5};
 /// A screen that never settles is taken as it is after this long.
 constexpr Seconds LongestWaitForSettling {10};
+/// A still screen is looked at again no more often than this: input, a reply and a timer that falls
+/// due wake the loop at once, so a table at rest costs next to nothing.
+constexpr double StillFramesPerSecondAtMost = 10;
 
 void WriteFile(const std::string& path, const std::vector<std::byte>& bytes)
 {
@@ -144,7 +148,7 @@ int Play(const PlayerOptions& options)
         }
         // The edition sets the pace: frames that draw at its target rate, still ones at its slower one.
         window.Pacer().SetTargetFrameRate(stage.TargetFrameRate());
-        window.Pacer().SetStillFrameRate(stage.StillFrameRate());
+        window.Pacer().SetStillFrameRate(std::min(stage.StillFrameRate(), StillFramesPerSecondAtMost));
         window.WaitForNextFrame(loop.RealTimeUntilDue());
     }
     edition.reset();
