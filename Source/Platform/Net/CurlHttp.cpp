@@ -20,6 +20,13 @@ struct CurlHttp::Transfers {
 
     void Add(const std::shared_ptr<CurlTransfer>& transfer)
     {
+        // libcurl and its TLS library start with the first transfer (Run): a game that never reaches
+        // a server, such as the solo edition with its built-in addresses, never pays for them.
+        if (!Multi) {
+            Multi.reset(curl_multi_init());
+            if (!Multi)
+                throw InvalidOperationException("libcurl could not make a multi handle");
+        }
         if (auto code = curl_multi_add_handle(Multi.get(), transfer->Handle()); code != CURLM_OK)
             throw InvalidOperationException(
                 fmt::format("libcurl could not start a transfer: {}", curl_multi_strerror(code)));
@@ -109,10 +116,6 @@ std::string RefusalOf(std::string_view url)
 
 CurlHttp::CurlHttp(MainLoop& loop) : _transfers(std::make_shared<Transfers>())
 {
-    Curl::EnsureGlobalInit();
-    _transfers->Multi.reset(curl_multi_init());
-    if (!_transfers->Multi)
-        throw InvalidOperationException("libcurl could not make a multi handle");
     _frames = loop.OnFrame(FramePhase::Messages, [transfers = _transfers.get()] { transfers->Advance(); });
 }
 
@@ -132,6 +135,7 @@ Task<HttpResponse> CurlHttp::Run(std::shared_ptr<Transfers> transfers, HttpReque
 {
     if (auto refusal = RefusalOf(request.Url); !refusal.empty())
         co_return HttpResponse::Failure(std::move(refusal));
+    Curl::EnsureGlobalInit();
     co_return co_await TransferAwaiter(std::move(transfers), std::move(request));
 }
 
