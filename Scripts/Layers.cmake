@@ -1,9 +1,10 @@
-# How long one test may run. A sanitizer build runs the screen tests, which step real scenes for
-# thousands of frames, many times slower.
+# How long one test may run before it counts as hung. The screen tests step real scenes for thousands
+# of frames and draw them in software: alone one takes half a minute, all of them at once on a machine
+# that is busy with other work several times that, and a sanitizer build many times more.
 if(KAVELO_SANITIZE)
     set(KAVELO_TEST_TIMEOUT 900)
 else()
-    set(KAVELO_TEST_TIMEOUT 120)
+    set(KAVELO_TEST_TIMEOUT 300)
 endif()
 
 # One static library for each folder of Source/. Every source file below the folder belongs to it;

@@ -20,7 +20,9 @@ endif()
 
 # The font and the art are compiled into the program, so that it runs from any directory. Each file is
 # known by its name below Assets/ (the fonts come from the system's Lato and are named "Fonts/...").
-set(KAVELO_FONT_DIR "/usr/share/fonts/truetype/lato" CACHE PATH "Folder of Lato-Black.ttf and Lato-Bold.ttf")
+find_path(KAVELO_FONT_DIR Lato-Bold.ttf
+    PATHS ENV CMAKE_PREFIX_PATH /usr PATH_SUFFIXES share/fonts/truetype/lato NO_DEFAULT_PATH
+    DOC "Folder of Lato-Black.ttf and Lato-Bold.ttf")
 foreach(face Black Bold)
     if(NOT EXISTS ${KAVELO_FONT_DIR}/Lato-${face}.ttf)
         message(FATAL_ERROR "Lato-${face}.ttf is not in ${KAVELO_FONT_DIR}: install fonts-lato or set KAVELO_FONT_DIR")

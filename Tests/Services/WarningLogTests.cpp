@@ -313,6 +313,9 @@ struct WarningServer {
         });
         Port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
+        // A server stopped before it listens would listen forever.
+        while (!_server.is_running())
+            std::this_thread::sleep_for(1ms);
     }
     ~WarningServer()
     {
