@@ -14,18 +14,19 @@
 # Needs Xvfb, xdotool, jq and cmake with Ninja.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=Scripts/Xvfb.sh
+source Scripts/Xvfb.sh
 root=$PWD
 build=$(realpath -m "${1:-build-speed}")
 runs=${SPEED_RUNS:-9}
 matches=${SPEED_MATCHES:-200}
 work=$(mktemp -d "${TMPDIR:-/tmp}/kavelo-speed.XXXXXX")
-xvfb_pid=""
 program_pid=""
 
 finish() {
     local status=$?
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    xvfb_stop
     if [ "$status" -eq 0 ]; then rm -rf "$work"; else echo "speed: failed; the logs are in $work" >&2; fi
     exit "$status"
 }
@@ -48,17 +49,8 @@ player=("$bin/kavelo" --data-dir "$work/player" --size 428x926)
 bare=("$bin/kavelo-bare-window" "$root/Assets/Art/Bone.svg" 428 926)
 
 # One virtual display for both programs.
-for display in ${SPEED_DISPLAY:-71 72 73 74 75 76 77 78 79}; do
-    [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-    Xvfb ":$display" -screen 0 600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    sleep 1
-    kill -0 "$xvfb_pid" 2>/dev/null && break
-    xvfb_pid=""
-done
-[ -n "$xvfb_pid" ] || fail "no free display from :71 to :79"
-export DISPLAY=":$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-unset WAYLAND_DISPLAY
+# shellcheck disable=SC2086 # a list of display numbers
+xvfb_start "$work" ${SPEED_DISPLAY:-71 72 73 74 75 76 77 78 79}
 echo "speed: display $DISPLAY"
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -144,31 +136,12 @@ hwm_player=$(awk '{ print $2 }' "$work/rss-player" | median)
 
 # A table at rest: Fives and Start, tapped where the driver, which lays out the same scenes at the
 # same size, shows them; then the deal and the computer's first move are left to settle.
-coproc DRIVER { "$bin/kavelo-driver" --edition solo --data-dir "$work/layout" --size 428x926 2>"$work/driver.log"; }
-answer=""
-ask() {
-    echo "$1" >&"${DRIVER[1]}"
-    read -r answer <&"${DRIVER[0]}" || fail "the test driver stopped"
-}
-centre_of() {
-    ask '{"do":"step","frames":60}'
-    ask '{"do":"scene"}'
-    jq -r --arg name "$1" 'first(.buttons[] | select(.label == $name) | .rect | "\((.[0] + .[2] / 2) | floor) \((.[1] + .[3] / 2) | floor)") // empty' <<<"$answer"
-}
-tap_in_driver() {
-    local x y
-    read -r x y <<<"$1"
-    ask "{\"do\":\"pointer\",\"phase\":\"down\",\"x\":$x,\"y\":$y}"
-    ask "{\"do\":\"pointer\",\"phase\":\"up\",\"x\":$x,\"y\":$y}"
-}
-fives=$(centre_of Fives)
-[ -n "$fives" ] || fail "the driver shows no Fives"
-tap_in_driver "$fives"
-start=$(centre_of Start)
-[ -n "$start" ] || fail "the driver shows no Start"
-driver_pid=$DRIVER_PID
-exec {DRIVER[1]}>&-
-wait "$driver_pid" 2>/dev/null || true
+driver_start "$bin/kavelo-driver" "$work/layout" "$work/driver.log"
+driver_tap_button Fives
+fives=$centre
+driver_centre Start
+start=$centre
+driver_stop
 
 : >"$work/rest-table"
 for _ in 1 2 3; do

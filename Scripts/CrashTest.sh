@@ -20,13 +20,14 @@
 # failure; the logs stay in the temporary directory then.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=Scripts/Xvfb.sh
+source Scripts/Xvfb.sh
 
 count=${1:-100}
 seed=${2:-1}
 kavelo=$(realpath "${3:-build/bin/kavelo}")
 work=$(mktemp -d "${TMPDIR:-/tmp}/kavelo-crash.XXXXXX")
 data=$work/data
-xvfb_pid=""
 kavelo_pid=""
 killer_pid=""
 
@@ -34,7 +35,7 @@ finish() {
     local status=$?
     [ -n "$killer_pid" ] && kill "$killer_pid" 2>/dev/null
     [ -n "$kavelo_pid" ] && kill -KILL "$kavelo_pid" 2>/dev/null && wait "$kavelo_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    xvfb_stop
     if [ "$status" -eq 0 ]; then rm -rf "$work"; else echo "crash-test: failed; the logs are in $work" >&2; fi
     exit "$status"
 }
@@ -49,50 +50,25 @@ fault() {
     echo "$progress" >"$work/fault-$failures-last-seen.json"
     echo "$after" >"$work/fault-$failures-after-kill.json"
 }
-die() {
+fail() {
     echo "crash-test: $*" >&2
     exit 1
 }
 for tool in Xvfb xdotool sqlite3 jq; do
-    command -v "$tool" >/dev/null || die "$tool is missing (Scripts/Packages.txt)"
+    command -v "$tool" >/dev/null || fail "$tool is missing (Scripts/Packages.txt)"
 done
-[ -x "$kavelo" ] || die "no player at $kavelo"
+[ -x "$kavelo" ] || fail "no player at $kavelo"
 driver=$(dirname "$kavelo")/kavelo-driver
-[ -x "$driver" ] || die "no test driver at $driver"
+[ -x "$driver" ] || fail "no test driver at $driver"
 
 # ---- Where the buttons are: the driver lays out the same scenes at the same size.
-answer=""
-start_driver() {
-    coproc DRIVER { "$driver" --edition solo --data-dir "$work/layout" --size 428x926 2>>"$work/driver.log"; }
-}
-ask() {
-    echo "$1" >&"${DRIVER[1]}"
-    read -r answer <&"${DRIVER[0]}" || die "the test driver stopped (see $work/driver.log)"
-}
-stop_driver() {
-    local pid=$DRIVER_PID
-    exec {DRIVER[1]}>&-
-    wait "$pid" 2>/dev/null || true
-}
-centre=""
-tap_in_driver() {
-    ask '{"do":"step","frames":90}'
-    ask '{"do":"scene"}'
-    centre=$(jq -r --arg name "$1" \
-        'first(.buttons[] | select(.label == $name) | .rect | "\((.[0] + .[2] / 2) | floor) \((.[1] + .[3] / 2) | floor)") // empty' <<<"$answer")
-    [ -n "$centre" ] || die "the driver shows no button \"$1\""
-    local x y
-    read -r x y <<<"$centre"
-    ask "{\"do\":\"pointer\",\"phase\":\"down\",\"x\":$x,\"y\":$y}"
-    ask "{\"do\":\"pointer\",\"phase\":\"up\",\"x\":$x,\"y\":$y}"
-}
-start_driver
-tap_in_driver Fives
+driver_start "$driver" "$work/layout" "$work/driver.log"
+driver_tap_button Fives 90
 fives=$centre
-tap_in_driver Start
+driver_tap_button Start 90
 start=$centre
-ask '{"do":"step","frames":900}'
-ask '{"do":"scene"}'
+driver_ask '{"do":"step","frames":900}'
+driver_ask '{"do":"scene"}'
 # The hand: its row, the middle and the step between bones of a full first hand.
 hand_y=$(jq '[.bones[] | select(.place == "hand") | .rect[1] + .rect[3] / 2] | min | floor' <<<"$answer")
 hand_step=$(jq '[.bones[] | select(.place == "hand") | .rect[0]] | sort | .[1] - .[0]' <<<"$answer")
@@ -100,30 +76,21 @@ board=$(jq -r '.board | "\((.[0] + .[2] / 2) | floor) \((.[1] + .[3] / 2) | floo
 # The places of the boneyard's bones in a full boneyard, then its rows every 20 units, which a
 # smaller boneyard keeps to.
 mapfile -t boneyard < <(jq -r '.bones[] | select(.place == "boneyard") | .rect | "\((.[0] + .[2] / 2) | floor) \((.[1] + .[3] / 2) | floor)"' <<<"$answer")
-[ "${#boneyard[@]}" -gt 0 ] || die "the driver shows no boneyard"
+[ "${#boneyard[@]}" -gt 0 ] || fail "the driver shows no boneyard"
 for row_y in 448 472 523 541; do
     for column_x in $(seq 104 20 344); do boneyard+=("$column_x $row_y"); done
 done
-stop_driver
-start_driver
-tap_in_driver Fives
-tap_in_driver Continue
+driver_stop
+driver_start "$driver" "$work/layout" "$work/driver.log"
+driver_tap_button Fives 90
+driver_tap_button Continue 90
 continue_at=$centre
-stop_driver
+driver_stop
 echo "crash-test: Fives at $fives, Start at $start, Continue at $continue_at, the hand at y $hand_y every $hand_step, the board at $board"
 
 # ---- A virtual display.
-for display in ${CRASH_DISPLAY:-71 72 73 74 75 76 77 78 79}; do
-    if [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; then continue; fi
-    Xvfb ":$display" -screen 0 600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    sleep 1
-    kill -0 "$xvfb_pid" 2>/dev/null && break
-    xvfb_pid=""
-done
-[ -n "$xvfb_pid" ] || die "no free display from :71 to :79"
-export DISPLAY=":$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-unset WAYLAND_DISPLAY
+# shellcheck disable=SC2086 # a list of display numbers
+xvfb_start "$work" ${CRASH_DISPLAY:-71 72 73 74 75 76 77 78 79}
 
 # ---- The saved game.
 saved_game() {

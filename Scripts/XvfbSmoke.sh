@@ -9,19 +9,21 @@
 # so that a change of layout does not leave the taps behind.
 #
 # Needs Xvfb, xdotool, sqlite3 and jq (Scripts/Packages.txt), and kavelo-driver beside kavelo. Works for any user: the display, the data
-# directory and the logs live in a fresh temporary directory, removed at the end unless it fails.
+# directory and the logs live in a fresh temporary directory, removed at the end unless it fails. The
+# display is one that Xvfb picks itself, or the first free one of SMOKE_DISPLAY (display numbers).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=Scripts/Xvfb.sh
+source Scripts/Xvfb.sh
 
 kavelo=$(realpath "${1:-build/bin/kavelo}")
 work=$(mktemp -d "${TMPDIR:-/tmp}/kavelo-smoke.XXXXXX")
-xvfb_pid=""
 kavelo_pid=""
 
 finish() {
     local status=$?
     [ -n "$kavelo_pid" ] && kill "$kavelo_pid" 2>/dev/null && wait "$kavelo_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    xvfb_stop
     if [ "$status" -eq 0 ]; then
         rm -rf "$work"
     else
@@ -45,47 +47,15 @@ driver=$(dirname "$kavelo")/kavelo-driver
 [ -x "$driver" ] || fail "no test driver at $driver"
 
 # The driver plays the same taps first and says where each button was.
-# The driver's pipes are not open in subshells, so answers come back in a variable.
-coproc DRIVER { "$driver" --edition solo --data-dir "$work/layout" --size 428x926 2>"$work/driver.log"; }
-answer=""
-ask() {
-    echo "$1" >&"${DRIVER[1]}"
-    read -r answer <&"${DRIVER[0]}" || fail "the test driver stopped (see $work/driver.log)"
-}
-# Sets centre to the centre of the button with the label, as "x y" in window units, and taps it in
-# the driver too, so that the next screen comes.
-centre=""
-tap_in_driver() {
-    ask '{"do":"step","frames":60}'
-    ask '{"do":"scene"}'
-    centre=$(jq -r --arg name "$1" \
-        'first(.buttons[] | select(.label == $name) | .rect | "\((.[0] + .[2] / 2) | floor) \((.[1] + .[3] / 2) | floor)") // empty' <<<"$answer")
-    [ -n "$centre" ] || fail "the driver shows no button \"$1\""
-    local x y
-    read -r x y <<<"$centre"
-    ask "{\"do\":\"pointer\",\"phase\":\"down\",\"x\":$x,\"y\":$y}"
-    ask "{\"do\":\"pointer\",\"phase\":\"up\",\"x\":$x,\"y\":$y}"
-}
-tap_in_driver Fives
+driver_start "$driver" "$work/layout" "$work/driver.log"
+driver_tap_button Fives
 fives=$centre
-tap_in_driver Start
+driver_tap_button Start
 start=$centre
-driver_pid=$DRIVER_PID
-exec {DRIVER[1]}>&-
-wait "$driver_pid" 2>/dev/null || true
+driver_stop
 
-# A free display: Xvfb names the one it took.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset WAYLAND_DISPLAY
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+# shellcheck disable=SC2086 # a list of display numbers
+xvfb_start "$work" ${SMOKE_DISPLAY:-}
 
 # The window is laid out at this size; the positions below are in its units.
 "$kavelo" --data-dir "$work/data" --size 428x926 >"$work/kavelo.log" 2>&1 &

@@ -61,4 +61,9 @@ Json HeadlessTable::Scene()
     return Driving::DescribeScene(_stage, _edition->Animations(), _edition->TableViews());
 }
 
+std::optional<std::string> HeadlessTable::StoredText(const std::string& key)
+{
+    return _preferences.GetString(key);
+}
+
 } // namespace Kavelo::Speed

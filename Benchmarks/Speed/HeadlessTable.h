@@ -4,6 +4,7 @@
 #include "Driver/DriverHttp.h"
 #include "Driver/DriverScreen.h"
 #include "Driver/MemoryDevice.h"
+#include "Driver/PlayerTransport.h"
 #include "Driver/RecordingSoundPlayer.h"
 #include "Driver/SilentHaptics.h"
 #include "Engine/Scene/Stage.h"
@@ -16,7 +17,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <string>
 
 namespace Kavelo {
 class Edition;
@@ -27,22 +30,23 @@ namespace Kavelo::Speed {
 /// The solo edition in this process on the test driver's ports: a manual clock, a screen that only
 /// counts the frames handed to it, the real preferences in a data directory. Every frame is run by
 /// RunFrame, which hands its own length, measured on the steady clock, to the observer: the module's
-/// work in the frame without any renderer.
-class HeadlessTable {
+/// work in the frame without any renderer. A player plays on it as on the driver program.
+class HeadlessTable final : public Driving::PlayerTransport {
 public:
     static constexpr Seconds FrameTime {1.0 / 60};
 
     HeadlessTable(const std::filesystem::path& dataDirectory, uint64_t seed, int width, int height);
-    ~HeadlessTable();
+    ~HeadlessTable() override;
     HeadlessTable(const HeadlessTable&) = delete;
     HeadlessTable& operator=(const HeadlessTable&) = delete;
 
     /// Runs one frame of game time; returns its length in seconds of real time.
     double RunFrame();
-    void Step(int frames);
-    void Pointer(PointerEvent::Phase phase, float x, float y);
+    void Step(int frames) override;
+    void Pointer(PointerEvent::Phase phase, float x, float y) override;
     /// What is on screen now, as the driver describes it.
-    Json Scene();
+    Json Scene() override;
+    std::optional<std::string> StoredText(const std::string& key) override;
     const Edition& Game() const { return *_edition; }
     int64_t Frames() const { return _loop.FrameCount(); }
     /// What the edition wrote to its console.

@@ -18,7 +18,6 @@
 #include "Runtime/JsonFull.h"
 #include "Runtime/JsonText.h"
 #include "Speed/HeadlessTable.h"
-#include "Speed/TablePlayer.h"
 #include "UI/AnimationQueue/AnimationQueue.h"
 #include "UI/Animations/ClearBoardAnimation.h"
 #include "UI/Animations/DealGameAnimation.h"
@@ -113,7 +112,8 @@ int Frames(const std::string& dataDirectory, int matches)
                 dynamic_cast<const ShowGameOverAnimation*>(current))
                 roundEnd.push_back(seconds);
         };
-        Speed::TablePlayer player(table);
+        Driving::PointerPlayer player(table);
+        player.CheckSavedGame = false;
         const double start = SteadySeconds();
         const int64_t framesBefore = table.Frames();
         // A match that the simple player cannot finish (a hand too long for its swipes) is left out

@@ -93,6 +93,11 @@ void AppLifetimeScope::ReceiveFromHost(std::string json)
         FlutterTMBridge->ReceiveTopicMessage(std::move(json));
 }
 
+bool AppLifetimeScope::TakesHostMessages() const
+{
+    return FlutterTMBridge != nullptr;
+}
+
 void AppLifetimeScope::BuildSceneScope(std::string_view sceneName, Node& root)
 {
     if (sceneName != SceneName::Game)

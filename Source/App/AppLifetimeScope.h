@@ -84,6 +84,8 @@ public:
     const GameViewRefs* TableViews() const override;
     /// Ignored in the developer edition, which has no host application.
     void ReceiveFromHost(std::string json) override;
+    /// Over a host application; not in the developer edition.
+    bool TakesHostMessages() const override;
     /// Regaining the focus counts as the player coming back to the app: the match is fetched again
     /// and the in-game menu goes. The host pauses the game itself, by its own commands.
     void OnApplicationFocus(bool hasFocus) override;

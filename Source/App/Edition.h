@@ -50,6 +50,11 @@ public:
     /// brought it back from the background or sent it there. An edition with nothing that follows the
     /// focus lets it pass.
     virtual void OnApplicationFocus(bool /*hasFocus*/) { }
+
+    /// Whether a host application outside the edition delivers messages to it, through
+    /// HostedEdition::ReceiveFromHost. The solo edition has no host; the developer edition's host is
+    /// scripted inside it.
+    virtual bool TakesHostMessages() const { return false; }
 };
 
 /// An edition embedded in a host application, with which it exchanges JSON texts: it sends through
@@ -59,6 +64,7 @@ public:
     /// One JSON text from the host; callable from any thread, also from inside the host channel's
     /// send. It is handled on the main loop at the start of the next frame, in the order of arrival.
     virtual void ReceiveFromHost(std::string json) = 0;
+    bool TakesHostMessages() const override { return true; }
 };
 
 /// The solo edition: the computer opponents, with the game saved on the device.

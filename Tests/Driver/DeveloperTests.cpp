@@ -149,6 +149,8 @@ TEST(DeveloperEdition, ANewUserSignsInPlaysAMoveLeavesAndFindsTheirNameAfterARes
         EXPECT_TRUE(session.Driver.Errors.empty()) << session.Driver.Errors.front();
         EXPECT_TRUE(session.Driver.Warnings.empty()) << session.Driver.Warnings.front();
         EXPECT_TRUE(session.Driver.Sent.empty()) << "the developer edition's host is scripted inside it";
+        EXPECT_TRUE(session.Driver.Ask(Json {{"do", "host"}, {"text", "{}"}}).contains("failed"))
+            << "nor does it take messages from outside";
         EXPECT_EQ(session.Driver.Leave(), 0);
     }
 

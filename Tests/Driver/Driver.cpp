@@ -91,8 +91,7 @@ Driver::Driver(const DriverOptions& options, const EditionFactory& createEdition
     _edition = createEdition(ports, _host);
     if (!_edition)
         throw InvalidOperationException("The edition was not built");
-    // The developer edition's host is scripted inside it: it takes no messages from outside.
-    if (options.Edition != "developer")
+    if (_edition->TakesHostMessages())
         _hosted = dynamic_cast<HostedEdition*>(_edition.get());
 }
 

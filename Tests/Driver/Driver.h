@@ -100,7 +100,8 @@ private:
     DriverHostChannel _host;
     // Last, so that it goes first: the edition holds on to every port above.
     std::unique_ptr<Edition> _edition;
-    /// The same edition when it takes messages from a host; null for the solo edition.
+    /// The same edition when it takes messages from a host outside it; null for the solo and the
+    /// developer editions.
     HostedEdition* _hosted = nullptr;
 };
 

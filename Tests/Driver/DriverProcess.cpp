@@ -130,6 +130,45 @@ std::string DriverProcess::ReadLine()
     }
 }
 
+Json DriverProcess::Scene()
+{
+    return Ask(Json {{"do", "scene"}});
+}
+
+void DriverProcess::Step(int frames)
+{
+    Ask(Json {{"do", "step"}, {"frames", frames}});
+}
+
+void DriverProcess::Pointer(PointerEvent::Phase phase, float x, float y)
+{
+    // The driver knows no cancelled touch: it answers one as a failed request.
+    const char* name = "cancel";
+    switch (phase) {
+    case PointerEvent::Phase::Down:
+        name = "down";
+        break;
+    case PointerEvent::Phase::Move:
+        name = "move";
+        break;
+    case PointerEvent::Phase::Up:
+        name = "up";
+        break;
+    case PointerEvent::Phase::Cancel:
+        break;
+    }
+    Ask(Json {{"do", "pointer"}, {"phase", name}, {"x", x}, {"y", y}});
+}
+
+std::optional<std::string> DriverProcess::StoredText(const std::string& key)
+{
+    const Json answer = Ask(Json {{"do", "preference"}, {"key", key}});
+    const auto value = answer.find("value");
+    if (value == answer.end() || !value->is_string())
+        return std::nullopt;
+    return value->get<std::string>();
+}
+
 int DriverProcess::Leave()
 {
     if (_input >= 0) {

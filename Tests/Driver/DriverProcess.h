@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Driver/PlayerTransport.h"
 #include "Runtime/Json.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -24,12 +26,13 @@ struct DriverLaunch {
 
 /// The driver program run as a child process, spoken to through its standard input and output. Its
 /// console is appended to "console.log" in the data directory. Every answer's warnings and errors
-/// are also collected, so that a test can say at the end that none came.
-class DriverProcess {
+/// are also collected, so that a test can say at the end that none came. A player plays through it
+/// with the driver's requests.
+class DriverProcess : public PlayerTransport {
 public:
     explicit DriverProcess(const DriverLaunch& launch);
     /// Ends the program as leaving it does: its input closes and it exits by itself.
-    ~DriverProcess();
+    ~DriverProcess() override;
     DriverProcess(const DriverProcess&) = delete;
     DriverProcess& operator=(const DriverProcess&) = delete;
 
@@ -37,6 +40,11 @@ public:
     /// {"failed": "the driver is gone"}.
     Json Ask(const Json& request);
     Json Ask(const std::string& line);
+
+    Json Scene() override;
+    void Step(int frames) override;
+    void Pointer(PointerEvent::Phase phase, float x, float y) override;
+    std::optional<std::string> StoredText(const std::string& key) override;
 
     /// Closes the program's input and waits for it to exit; its exit status.
     int Leave();

@@ -54,12 +54,12 @@ Json FindBone(const Json& scene, const std::string& key)
 
 Json PointerPlayer::Scene()
 {
-    return _driver->Ask(Json {{"do", "scene"}});
+    return _table->Scene();
 }
 
 void PointerPlayer::Step(int frames)
 {
-    _driver->Ask(Json {{"do", "step"}, {"frames", frames}});
+    _table->Step(frames);
 }
 
 Json PointerPlayer::Rest(int maxFrames)
@@ -98,17 +98,17 @@ bool PointerPlayer::TapWhenShown(const std::string& label, int maxFrames)
 
 void PointerPlayer::Press(float x, float y)
 {
-    _driver->Ask(Json {{"do", "pointer"}, {"phase", "down"}, {"x", x}, {"y", y}});
+    _table->Pointer(PointerEvent::Phase::Down, x, y);
 }
 
 void PointerPlayer::Move(float x, float y)
 {
-    _driver->Ask(Json {{"do", "pointer"}, {"phase", "move"}, {"x", x}, {"y", y}});
+    _table->Pointer(PointerEvent::Phase::Move, x, y);
 }
 
 void PointerPlayer::Release(float x, float y)
 {
-    _driver->Ask(Json {{"do", "pointer"}, {"phase", "up"}, {"x", x}, {"y", y}});
+    _table->Pointer(PointerEvent::Phase::Up, x, y);
 }
 
 void PointerPlayer::DragWithoutRelease(const Json& bone, float toX, float toY)
@@ -296,10 +296,10 @@ void PointerPlayer::CheckTableAtRest(const Json& scene)
     // compare again before calling a difference a fault.
     std::optional<std::string> difference;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const Json stored = _driver->Ask(Json {{"do", "preference"}, {"key", "SoloSavedGame"}})["value"];
-        if (!stored.is_string())
+        const auto stored = _table->StoredText("SoloSavedGame");
+        if (!stored)
             return;
-        const auto state = LatestSavedState(ParseJson(stored.get<std::string>()));
+        const auto state = LatestSavedState(ParseJson(*stored));
         if (!state)
             return;
         const Json now = attempt == 0 ? scene : Scene();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Driver/DriverProcess.h"
+#include "Driver/PlayerTransport.h"
 #include "Runtime/Json.h"
 
 #include <functional>
@@ -14,15 +14,18 @@ namespace Kavelo::Driving {
 /// drags a bone of its hand to the board (and the next one if the bone comes back), taps the
 /// boneyard when it must draw, and taps through what covers the table as a player would.
 ///
+/// It plays through the transport: the driver program (DriverProcess) for the tests, or the solo
+/// edition in the same process for the speed table.
+///
 /// Whenever the table rests it compares what is on screen with the solo edition's saved game, and
 /// keeps what differs in Faults. Against a person the game is kept by the server, not on the device:
 /// there the check is switched off and the host compares the two screens instead.
 class PointerPlayer {
 public:
-    explicit PointerPlayer(DriverProcess& driver) : _driver(&driver) { }
+    explicit PointerPlayer(PlayerTransport& table) : _table(&table) { }
 
-    /// Plays on through another driver (after a restart).
-    void Use(DriverProcess& driver) { _driver = &driver; }
+    /// Plays on through another transport (a driver started again after a restart).
+    void Use(PlayerTransport& table) { _table = &table; }
 
     Json Scene();
     void Step(int frames);
@@ -84,7 +87,7 @@ public:
 private:
     static std::string Signature(const Json& scene);
 
-    DriverProcess* _driver;
+    PlayerTransport* _table;
     std::set<std::string> _tried;
     std::string _signature;
     int _idle = 0;
