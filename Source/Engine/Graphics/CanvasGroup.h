@@ -8,7 +8,7 @@ namespace Kavelo {
 /// interactable or does not block raycasts lets the pointer pass through everything below it.
 class CanvasGroup : public Component {
 public:
-    explicit CanvasGroup(float alpha = 1) : _alpha(alpha) { }
+    explicit CanvasGroup(float alpha = 1) : Component(ComponentKind::CanvasGroup), _alpha(alpha) { }
 
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha)

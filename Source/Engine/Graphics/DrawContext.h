@@ -17,6 +17,8 @@ struct DrawContext {
     /// The product of the alphas of every canvas group above the node.
     float Alpha = 1;
     std::vector<DrawCommand>& Out;
+    /// The rectangle of the graphic's node in its own space.
+    Rect Local {};
 
     /// A rectangle of the node's space on the screen: its bounds before rotation, and the rotation.
     struct Placement {

@@ -8,6 +8,7 @@
 #include "Runtime/MainLoop.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Kavelo {
 
@@ -26,37 +27,57 @@ Rect ScreenBounds(Stage& stage, const Affine& world, const Rect& local)
     return Rect::FromMinMax(min, max);
 }
 
-void Collect(Stage& stage, Node& node, PlacedGraphic inherited, std::vector<PlacedGraphic>& out)
+void Collect(
+    Stage& stage, Node& node, Vec2 parentSize, PlacedGraphic inherited, std::vector<PlacedGraphic>& out)
 {
     if (!node.ActiveInHierarchy())
         return;
-    inherited.World = inherited.World * node.LocalTransform();
+    inherited.World = inherited.World * node.LocalTransformIn(parentSize);
+    const Vec2 size = node.SizeIn(parentSize);
+    const Rect local {-size.x * node.Pivot().x, -size.y * node.Pivot().y, size.x, size.y};
+    bool hasGraphic = false;
     for (size_t i = 0; i < node.ComponentCount(); ++i) {
         auto& component = node.ComponentAt(i);
         if (!component.IsActiveAndEnabled())
             continue;
-        if (auto group = dynamic_cast<CanvasGroup*>(&component)) {
-            inherited.Alpha *= group->Alpha();
-            inherited.BlocksRaycasts = inherited.BlocksRaycasts && group->BlocksRaycasts();
-            inherited.Interactable = inherited.Interactable && group->Interactable();
-        } else if (auto sorting = dynamic_cast<SortingGroup*>(&component)) {
-            inherited.Layer = stage.Layers().IndexOf(sorting->Layer());
-            inherited.Order = sorting->Order();
-        } else if (dynamic_cast<RectMask*>(&component)) {
-            Rect bounds = ScreenBounds(stage, inherited.World, node.LocalRect());
+        switch (component.Kind()) {
+        case ComponentKind::CanvasGroup: {
+            auto& group = static_cast<CanvasGroup&>(component);
+            inherited.Alpha *= group.Alpha();
+            inherited.BlocksRaycasts = inherited.BlocksRaycasts && group.BlocksRaycasts();
+            inherited.Interactable = inherited.Interactable && group.Interactable();
+            break;
+        }
+        case ComponentKind::SortingGroup: {
+            auto& sorting = static_cast<SortingGroup&>(component);
+            inherited.Layer = stage.Layers().IndexOf(sorting.Layer());
+            inherited.Order = sorting.Order();
+            break;
+        }
+        case ComponentKind::RectMask: {
+            Rect bounds = ScreenBounds(stage, inherited.World, local);
             inherited.Clip = inherited.Clip ? inherited.Clip->Intersect(bounds) : bounds;
+            break;
+        }
+        case ComponentKind::Graphic:
+            hasGraphic = true;
+            break;
+        case ComponentKind::Other:
+            break;
         }
     }
-    for (size_t i = 0; i < node.ComponentCount(); ++i) {
-        auto& component = node.ComponentAt(i);
-        if (auto graphic = dynamic_cast<Graphic*>(&component); graphic && component.IsActiveAndEnabled()) {
-            PlacedGraphic placed = inherited;
-            placed.Drawn = graphic;
-            out.push_back(placed);
+    if (hasGraphic)
+        for (size_t i = 0; i < node.ComponentCount(); ++i) {
+            auto& component = node.ComponentAt(i);
+            if (component.Kind() == ComponentKind::Graphic && component.IsActiveAndEnabled()) {
+                PlacedGraphic placed = inherited;
+                placed.Drawn = &static_cast<Graphic&>(component);
+                placed.Local = local;
+                out.push_back(placed);
+            }
         }
-    }
     for (size_t i = 0; i < node.ChildCount(); ++i)
-        Collect(stage, node.Child(i), inherited, out);
+        Collect(stage, node.Child(i), size, inherited, out);
 }
 
 } // namespace
@@ -67,7 +88,8 @@ std::vector<PlacedGraphic> CollectGraphics(Stage& stage)
     // What no sorting group places draws in the layer named "Default", wherever that stands.
     PlacedGraphic root;
     root.Layer = stage.Layers().IndexOf(SortingLayers::DefaultName);
-    Collect(stage, stage.Canvas(), root, graphics);
+    // The canvas is the root: its size is its own, whatever is passed for a parent's.
+    Collect(stage, stage.Canvas(), {}, root, graphics);
     std::stable_sort(graphics.begin(), graphics.end(), [](const PlacedGraphic& a, const PlacedGraphic& b) {
         return a.Layer != b.Layer ? a.Layer < b.Layer : a.Order < b.Order;
     });
@@ -83,7 +105,7 @@ DrawList BuildDrawList(Stage& stage, const std::vector<PlacedGraphic>& graphics)
         if (placed.Alpha <= 0 || (placed.Clip && placed.Clip->Empty()))
             continue;
         commands.clear();
-        DrawContext context {stage, placed.World, placed.Alpha, commands};
+        DrawContext context {stage, placed.World, placed.Alpha, commands, placed.Local};
         try {
             placed.Drawn->Draw(context);
         } catch (...) {
@@ -99,7 +121,8 @@ DrawList BuildDrawList(Stage& stage, const std::vector<PlacedGraphic>& graphics)
                 list.Commands.emplace_back(BeginClipCommand {*placed.Clip});
             openClip = placed.Clip;
         }
-        list.Commands.insert(list.Commands.end(), commands.begin(), commands.end());
+        list.Commands.insert(list.Commands.end(), std::make_move_iterator(commands.begin()),
+            std::make_move_iterator(commands.end()));
     }
     if (openClip)
         list.Commands.emplace_back(EndClipCommand {});

@@ -15,6 +15,8 @@ class Stage;
 struct PlacedGraphic {
     Graphic* Drawn = nullptr;
     Affine World;
+    /// The rectangle of the graphic's node in its own space, as Node::LocalRect gives it.
+    Rect Local;
     float Alpha = 1;
     /// The clip in screen pixels, if any mask is above it.
     std::optional<Rect> Clip;

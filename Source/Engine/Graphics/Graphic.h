@@ -22,7 +22,9 @@ public:
     virtual bool Hits(Vec2 localPoint) const;
 
 protected:
-    explicit Graphic(Kavelo::Color color = Color::White()) : _color(color) { }
+    explicit Graphic(Kavelo::Color color = Color::White()) : Component(ComponentKind::Graphic), _color(color)
+    {
+    }
 
 private:
     Kavelo::Color _color;

@@ -33,7 +33,7 @@ void Image::Draw(DrawContext& context) const
 {
     if (_asset.empty())
         return;
-    Rect local = Owner().LocalRect();
+    Rect local = context.Local;
     if (_preserveAspect && context.Where.ImageSizes()) {
         if (auto natural = context.Where.ImageSizes()->Size(_asset);
             natural && natural->x > 0 && natural->y > 0) {

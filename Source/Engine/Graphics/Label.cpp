@@ -39,11 +39,16 @@ void Label::SetFontSize(float size)
 
 std::vector<std::string> Label::Lines() const
 {
+    return LinesIn(Owner().LocalRect());
+}
+
+const std::vector<std::string>& Label::LinesIn(const Rect& box) const
+{
+    static const std::vector<std::string> none;
     auto stage = GetStage();
     if (!stage || _text.empty())
-        return {};
+        return none;
     auto& measurer = stage->TextMeasurer();
-    Rect box = Owner().LocalRect();
     float lineHeight = measurer.LineHeight(_style.Font, _style.Size);
     int maxLines = lineHeight > 0 ? std::max(1, int(std::floor(box.Height / lineHeight + 1e-3f))) : 0;
     TextFit fit {box.Width, _style.Wrap ? maxLines : 0, _style.Wrap, _style.Ellipsis};
@@ -60,10 +65,10 @@ std::vector<std::string> Label::Lines() const
 
 void Label::Draw(DrawContext& context) const
 {
-    auto lines = Lines();
+    const Rect& box = context.Local;
+    const auto& lines = LinesIn(box);
     if (lines.empty())
         return;
-    Rect box = Owner().LocalRect();
     float lineHeight = context.Where.TextMeasurer().LineHeight(_style.Font, _style.Size);
     float height = lineHeight * float(lines.size());
     // y is up in the node's space: the first line is the highest.

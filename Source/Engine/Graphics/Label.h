@@ -51,6 +51,9 @@ private:
         std::vector<std::string> Lines;
     };
 
+    /// The lines for the node's rectangle.
+    const std::vector<std::string>& LinesIn(const Rect& box) const;
+
     std::string _text;
     LabelStyle _style;
     mutable std::optional<Layout> _layout;

@@ -29,7 +29,7 @@ void Panel::SetRadialGradient(Kavelo::Color outer, Vec2 center, float radius)
 
 void Panel::Draw(DrawContext& context) const
 {
-    auto placed = context.Place(Owner().LocalRect());
+    auto placed = context.Place(context.Local);
     float radius = _radius * placed.PixelsPerUnit;
     Kavelo::Color from = Color();
     from.A *= context.Alpha;

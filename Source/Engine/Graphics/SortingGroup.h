@@ -11,7 +11,7 @@ namespace Kavelo {
 class SortingGroup : public Component {
 public:
     explicit SortingGroup(std::string layer = "Default", int order = 0)
-        : _layer(std::move(layer)), _order(order)
+        : Component(ComponentKind::SortingGroup), _layer(std::move(layer)), _order(order)
     {
     }
 

@@ -7,6 +7,16 @@
 
 namespace Kavelo {
 
+namespace {
+
+/// A rectangle of the size about the pivot, as a node's own space has it.
+Rect RectAbout(Vec2 size, Vec2 pivot)
+{
+    return {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
+}
+
+} // namespace
+
 Node::Node(std::string name) : _name(std::move(name))
 {
 }
@@ -218,21 +228,30 @@ Vec2 Node::Size() const
 {
     if (!_parent)
         return _sizeDelta;
-    Vec2 parentSize = _parent->Size();
+    return SizeIn(_parent->Size());
+}
+
+Vec2 Node::SizeIn(Vec2 parentSize) const
+{
+    if (!_parent)
+        return _sizeDelta;
     return parentSize * (_anchorMax - _anchorMin) + _sizeDelta;
 }
 
 Rect Node::LocalRect() const
 {
-    Vec2 size = Size();
-    return {-size.x * _pivot.x, -size.y * _pivot.y, size.x, size.y};
+    return RectAbout(Size(), _pivot);
 }
 
 Vec2 Node::LocalPosition() const
 {
     if (!_parent)
         return _anchoredPosition;
-    Rect parentRect = _parent->LocalRect();
+    return LocalPositionIn(_parent->LocalRect());
+}
+
+Vec2 Node::LocalPositionIn(const Rect& parentRect) const
+{
     Vec2 anchorMin = parentRect.Min() + parentRect.Size() * _anchorMin;
     Vec2 anchorMax = parentRect.Min() + parentRect.Size() * _anchorMax;
     return anchorMin + (anchorMax - anchorMin) * _pivot + _anchoredPosition;
@@ -241,6 +260,13 @@ Vec2 Node::LocalPosition() const
 Affine Node::LocalTransform() const
 {
     return Affine::Trs(LocalPosition(), _rotation, _scale);
+}
+
+Affine Node::LocalTransformIn(Vec2 parentSize) const
+{
+    const Vec2 position =
+        _parent ? LocalPositionIn(RectAbout(parentSize, _parent->_pivot)) : _anchoredPosition;
+    return Affine::Trs(position, _rotation, _scale);
 }
 
 Affine Node::WorldTransform() const

@@ -81,6 +81,10 @@ public:
     /// The pivot in the parent's space.
     Vec2 LocalPosition() const;
     Affine LocalTransform() const;
+    /// Size() and LocalTransform() for a walk down the tree that has the parent's size at hand: the
+    /// same values, without going up to the root again for each node.
+    Vec2 SizeIn(Vec2 parentSize) const;
+    Affine LocalTransformIn(Vec2 parentSize) const;
     Affine WorldTransform() const;
     Vec2 WorldPosition() const { return WorldTransform().Translation(); }
     void SetWorldPosition(Vec2 position);
@@ -153,6 +157,7 @@ private:
     void RefreshActive();
     void EndLife();
     void OnRectChanged();
+    Vec2 LocalPositionIn(const Rect& parentRect) const;
     static bool IsRemoved(const Component& component);
     template <typename T>
     void CollectComponents(std::vector<T*>& found, bool includeInactive) const

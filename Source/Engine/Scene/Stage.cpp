@@ -181,8 +181,9 @@ void CollectLive(Node& node, std::vector<WeakRef<Component>>& out)
     if (!node.ActiveInHierarchy())
         return;
     for (size_t i = 0; i < node.ComponentCount(); ++i)
-        if (node.ComponentAt(i).IsActiveAndEnabled())
-            out.emplace_back(&node.ComponentAt(i));
+        if (Component& component = node.ComponentAt(i);
+            component.IsActiveAndEnabled() && component.NeedsFrame())
+            out.emplace_back(&component);
     for (size_t i = 0; i < node.ChildCount(); ++i)
         CollectLive(node.Child(i), out);
 }

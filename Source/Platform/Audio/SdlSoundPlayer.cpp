@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Kavelo {
 
@@ -29,7 +30,11 @@ int MixerVolume(float volume)
 } // namespace
 
 struct SdlSoundPlayer::Sound {
-    Sdl::ChunkHandle Chunk; // null without a device
+    /// The file: the program's own bytes for an embedded sound, otherwise a copy of them.
+    std::span<const std::byte> Wav;
+    std::vector<std::byte> Copy;
+    /// Decoded for the device when first played; null until then and without a device.
+    Sdl::ChunkHandle Chunk;
 };
 
 SdlSoundPlayer::SdlSoundPlayer()
@@ -60,13 +65,26 @@ SdlSoundPlayer::~SdlSoundPlayer()
 
 void SdlSoundPlayer::AddSound(std::string name, std::span<const std::byte> wav)
 {
+    Add(std::move(name), wav, true);
+}
+
+void SdlSoundPlayer::Add(std::string name, std::span<const std::byte> wav, bool copy)
+{
     if (!IsWav(wav))
         throw PlatformException("The sound " + name + " is not a WAV file");
     auto sound = std::make_unique<Sound>();
     if (_open) {
-        sound->Chunk.reset(Mix_LoadWAV_RW(Sdl::ReadFrom(wav.data(), wav.size()), 1));
-        if (!sound->Chunk)
+        // Read once now, so that a damaged file fails here; the decoded samples, four times the size
+        // of the file at the device's rate, are made again when the sound is first played.
+        Sdl::ChunkHandle chunk(Mix_LoadWAV_RW(Sdl::ReadFrom(wav.data(), wav.size()), 1));
+        if (!chunk)
             Sdl::Fail("Reading the sound " + name);
+    }
+    if (copy) {
+        sound->Copy.assign(wav.begin(), wav.end());
+        sound->Wav = sound->Copy;
+    } else {
+        sound->Wav = wav;
     }
     _sounds.insert_or_assign(std::move(name), std::move(sound));
 }
@@ -81,7 +99,7 @@ void SdlSoundPlayer::AddEmbeddedSounds()
         std::string_view name = file.substr(folder.size(), file.size() - folder.size() - extension.size());
         // One damaged cue must not silence the others, nor stop the game.
         try {
-            AddSound(std::string(name), *FindEmbeddedFile(file));
+            Add(std::string(name), *FindEmbeddedFile(file), false);
         } catch (const std::exception& error) {
             Console::Error(std::string("kavelo: ") + error.what());
         }
@@ -96,9 +114,14 @@ void SdlSoundPlayer::Play(std::string_view name, float volume)
             Console::Warning("kavelo: there is no sound named " + std::string(name));
         return;
     }
-    if (!_open || !found->second->Chunk || volume <= 0 || _paused)
+    Sound& sound = *found->second;
+    if (!_open || volume <= 0 || _paused)
         return;
-    Mix_Chunk* chunk = found->second->Chunk.get();
+    if (!sound.Chunk)
+        sound.Chunk.reset(Mix_LoadWAV_RW(Sdl::ReadFrom(sound.Wav.data(), sound.Wav.size()), 1));
+    if (!sound.Chunk)
+        return;
+    Mix_Chunk* chunk = sound.Chunk.get();
     Mix_VolumeChunk(chunk, MixerVolume(volume));
     // With every channel busy the cue is dropped rather than cutting another one short.
     Mix_PlayChannel(-1, chunk, 0);

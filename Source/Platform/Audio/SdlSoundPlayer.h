@@ -41,6 +41,8 @@ public:
 
 private:
     struct Sound;
+    /// Keeps the file's bytes themselves, or a copy of them when the caller's may go.
+    void Add(std::string name, std::span<const std::byte> wav, bool copy);
     bool _open = false;
     bool _ownsAudio = false;
     float _masterVolume = 1;
