@@ -348,12 +348,22 @@ private:
     int _loads = 0;
 };
 
-/// The errors that the rules have a listener raise to the bus for a command that it refuses: a load or
-/// a switch whose data is no computer match, after the warning that the data could not be read. The
-/// bus writes them to the console and goes on.
+/// The errors that the rules have a listener raise to the bus for a load or a switch that it drops
+/// unanswered: one without a request id or, for a multiplayer match, without "mid". The bus writes them
+/// to the console and goes on.
+bool DroppedByTheRules(std::string_view error)
+{
+    return error.find("A load request without \"requestid\" cannot be answered") != std::string_view::npos ||
+        error.find("A multiplayer load request without \"mid\" names no match") != std::string_view::npos;
+}
+
+/// The errors that the rules have a listener raise to the bus for a command that it refuses: the
+/// dropped requests above, and a load or a switch whose data is no computer match, after the warning
+/// that the data could not be read.
 bool RaisedByTheRules(std::string_view error)
 {
-    return error.find("Invalid AI Match format in LOAD_AI_GAME") != std::string_view::npos ||
+    return DroppedByTheRules(error) ||
+        error.find("Invalid AI Match format in LOAD_AI_GAME") != std::string_view::npos ||
         error.find("Invalid AI Match format in SWITCH_AI_GAME") != std::string_view::npos;
 }
 
@@ -399,7 +409,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!matchMayHaveChanged)
         Require(Unchanged(harness.Held(), harness.Loaded()), "the held match changed after the texts");
     for (const std::string& error : harness.Errors())
-        Require(RaisedByTheRules(error) && harness.WarnedAtAll(), "an error went unhandled", error);
+        Require(DroppedByTheRules(error) || (RaisedByTheRules(error) && harness.WarnedAtAll()),
+            "an error went unhandled", error);
 
     // The next good message still works: the heartbeat is answered.
     const std::string id = "fuzz-ping-" + std::to_string(++pings);

@@ -61,7 +61,8 @@ public:
     SoloGameLifetimeScope* Game() const { return _game.get(); }
 
 private:
-    SingleRoot<SoloAppLifetimeScope> _single {"SoloAppLifetimeScope"};
+    /// Its own count, and the same words as the multiplayer root's when a second one is refused.
+    SingleRoot<SoloAppLifetimeScope> _single {"AppLifetimeScope"};
 
 public:
     EditionPorts Ports;

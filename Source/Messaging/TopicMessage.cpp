@@ -157,7 +157,10 @@ TopicMessage TopicMessage::FromJsonObject(const Json& object)
 Option<std::shared_ptr<const TopicMessage>> TopicMessage::FromJson(std::string_view json)
 {
     try {
-        return std::make_shared<const TopicMessage>(FromJsonObject(ParseJson(json)));
+        auto object = ParseJson(json);
+        if (object.is_null())
+            return Nothing();
+        return std::make_shared<const TopicMessage>(FromJsonObject(object));
     } catch (const std::exception& e) {
         Remote::Log(Origin, FullText(e), "Error Deserializing topic message: " + std::string(json));
         return Nothing();

@@ -41,6 +41,9 @@ public:
     const std::string& MatchUuid() const { return Text(_matchUuid); }
     const std::string& RequestId() const { return Text(_requestId); }
     const std::string& ReplyId() const { return Text(_replyId); }
+    /// Whether the message carried a request id or a match uuid at all (an empty one counts).
+    bool HasRequestId() const { return _requestId.has_value(); }
+    bool HasMatchUuid() const { return _matchUuid.has_value(); }
     /// The session fields of a message read from the host; empty otherwise.
     const PlatformClientSession& Session() const { return _session; }
 
@@ -64,7 +67,8 @@ public:
     Json ToJsonObject() const;
     std::string ToJson() const;
     std::string ToString() const { return ToJson(); }
-    /// Reads the plain form; nothing, with a remote warning, when the text is not such a message.
+    /// Reads the plain form; nothing for the JSON null, and nothing with a remote warning when the text
+    /// is not such a message.
     static Option<std::shared_ptr<const TopicMessage>> FromJson(std::string_view json);
 
     /// The host form: the plain form followed by a new "id" and the client's identity. Nothing, with

@@ -1,7 +1,5 @@
 #include "Models/Match.h"
 
-#include "Runtime/TypeName.h"
-
 #include <fmt/format.h>
 #include <typeinfo>
 
@@ -23,8 +21,8 @@ bool Match::operator==(const Match& other) const
 
 std::string Match::ToString() const
 {
-    return fmt::format("{0} {1} {2} {3} {4}", _uuid, TypeNameOfObject(*this), _step, EnumName(_variant),
-        EnumName(_winScoreLevel));
+    return fmt::format(
+        "{0} {1} {2} {3} {4}", _uuid, EnumName(Type()), _step, EnumName(_variant), EnumName(_winScoreLevel));
 }
 
 } // namespace Kavelo

@@ -33,7 +33,7 @@ public:
     bool Equals(const Match& other) const { return _uuid == other._uuid; }
     std::size_t Hash() const { return std::hash<std::string>()(_uuid); }
 
-    /// "{uuid} {type name} {step} {variant} {win-score level}".
+    /// "{uuid} {type} {step} {variant} {win-score level}", the type as AI, Casual or Blitz.
     virtual std::string ToString() const;
 
 protected:

@@ -22,4 +22,16 @@ std::string TypeNameOfObject(const T& object)
     return TypeNameOf(typeid(object));
 }
 
+/// The runtime type name of an object without the classes that it is nested in: MatchBloc::NoMatch
+/// prints as NoMatch.
+template <typename T>
+std::string ShortTypeNameOfObject(const T& object)
+{
+    std::string name = TypeNameOfObject(object);
+    if (const auto nested = name.rfind('+');
+        nested != std::string::npos && name.find('<') == std::string::npos)
+        name.erase(0, nested + 1);
+    return name;
+}
+
 } // namespace Kavelo

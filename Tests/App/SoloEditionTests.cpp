@@ -72,7 +72,7 @@ TEST(SoloAppLifetimeScope, OnlyOneRootLivesAtATimeAndAnotherMayFollowIt)
         auto second = CreateSoloEdition(machine.Ports());
         ADD_FAILURE() << "a second root was built";
     } catch (const InvalidOperationException& error) {
-        EXPECT_STREQ(error.what(), "More than one SoloAppLifetimeScope objects should not be instantiated");
+        EXPECT_STREQ(error.what(), "More than one AppLifetimeScope objects should not be instantiated");
     }
     // The first keeps its scene and its process-wide hooks.
     EXPECT_EQ(AudioHaptics::Instance(), &Root(*first).AudioHaptics);

@@ -243,21 +243,36 @@ TEST_F(HostListener, AutorotationFollowsTheHostAndABadPacketIsReported)
 {
     FromHost(Command("SET_AUTOROTATE", {{"data", {{"autorotate", true}}}}));
     FromHost(Command("SET_AUTOROTATE", {{"data", {{"autorotate", false}}}}));
-    EXPECT_EQ(Device.Calls, (std::vector<std::string> {"every way", "portrait"}));
+    FromHost(Command("SET_AUTOROTATE", {{"data", {{"autorotate", true}}}}));
+    // The packet reads like any payload: a key that it lacks reads as false.
+    FromHost(Command("SET_AUTOROTATE", {{"data", {{"rotate", true}}}}));
+    EXPECT_EQ(Device.Calls, (std::vector<std::string> {"every way", "portrait", "every way", "portrait"}));
     EXPECT_TRUE(Remote.Records.empty());
 
-    // Data that is not an object at all never gets past the envelope.
-    for (const Json& bad : {Json {{"autorotate", "on"}}, Json {{"autorotate", 1}}, Json {{"rotate", true}}}) {
+    // A value of the wrong kind does not read: the envelope says why, then the listener reports the
+    // packet. Without any data there is nothing to read and only the packet is reported.
+    const auto expected = [](const std::string& data) {
+        return R"({"topic":"CLIENT.GAME_UI","key":"SET_AUTOROTATE","ver":0,"code":0,"data":)" + data +
+            R"(,"mid":"m1","requestid":null,"replyid":null})";
+    };
+    for (const Json& bad :
+        {Json {{"autorotate", "on"}}, Json {{"autorotate", 1}}, Json {{"autorotate", nullptr}}}) {
         Remote.Records.clear();
         FromHost(Command("SET_AUTOROTATE", {{"data", bad}, {"mid", "m1"}}));
-        EXPECT_EQ(Device.Calls.size(), 2u) << ToJsonText(bad);
-        ASSERT_EQ(Remote.Types(), std::vector<std::string> {"Invalid autorotate packet"}) << ToJsonText(bad);
-        EXPECT_EQ(Remote.Records[0].Origin, "PlatformClientListener");
-        EXPECT_EQ(Remote.Records[0].Detail,
-            R"({"topic":"CLIENT.GAME_UI","key":"SET_AUTOROTATE","ver":0,"code":0,"data":)" + ToJsonText(bad) +
-                R"(,"mid":"m1","requestid":null,"replyid":null})")
+        EXPECT_EQ(Device.Calls.size(), 4u) << ToJsonText(bad);
+        ASSERT_EQ(Remote.Records.size(), 2u) << ToJsonText(bad);
+        EXPECT_EQ(Remote.Records[0].Origin, "TopicMessage");
+        EXPECT_EQ(Remote.Records[1].Origin, "PlatformClientListener");
+        EXPECT_EQ(Remote.Records[1].Type, "Invalid autorotate packet");
+        EXPECT_EQ(Remote.Records[1].Detail, expected(ToJsonText(bad)))
             << "the ids that the host left out stay absent";
     }
+    Remote.Records.clear();
+    FromHost(Command("SET_AUTOROTATE", {{"mid", "m1"}}));
+    EXPECT_EQ(Device.Calls.size(), 4u);
+    EXPECT_EQ(Remote.Types(), std::vector<std::string> {"Invalid autorotate packet"});
+    ASSERT_EQ(Remote.Records.size(), 1u);
+    EXPECT_EQ(Remote.Records[0].Detail, expected("null"));
 }
 
 TEST_F(HostListener, FocusResumeAndTrailCommandsReachTheirServices)

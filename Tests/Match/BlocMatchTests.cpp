@@ -1,8 +1,12 @@
+#include "BlocFakeRepository.h"
 #include "BlocFixtures.h"
 #include "Match/Blocs/CurrentMatch.h"
+#include "Match/Blocs/GameTurnBloc.h"
 #include "Match/Blocs/MatchBloc.h"
+#include "Match/Blocs/PublishStatusBloc.h"
 #include "Support/Fakes.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Kavelo {
@@ -102,6 +106,27 @@ TEST(MatchBloc, ShowsThePhaseOfTheMatch)
     EXPECT_TRUE(bloc.CurrentMatch().IsNothing());
     EXPECT_EQ(seen.size(), 6u);
     EXPECT_THROW(MatchBloc::UpdateMatch(nullptr), ArgumentNullException);
+}
+
+TEST(MatchBlocs, RefuseANullEventInTheirOwnWordsAndKeepTheirState)
+{
+    TestLoop test;
+    RemoteCapture remote;
+    MemoryTrail trail;
+    MatchBloc matches;
+    PublishStatusBloc publishing {matches, trail};
+    GameTurnBloc turns;
+    const auto refuse = [&](auto& bloc) {
+        const auto before = bloc.CurrentState();
+        remote.Records.clear();
+        bloc.PushEvent(nullptr);
+        EXPECT_EQ(bloc.CurrentState(), before);
+        EXPECT_EQ(remote.Types(), std::vector<std::string> {"PushEvent"});
+        return remote.Records.empty() ? std::string() : remote.Records.front().Detail;
+    };
+    EXPECT_THAT(refuse(matches), testing::HasSubstr("MatchBloc.MapEventToState invalid args:  NoMatch"));
+    EXPECT_THAT(refuse(publishing), testing::HasSubstr("PublishStatusBloc MapEventToState  NoMatch"));
+    EXPECT_THAT(refuse(turns), testing::HasSubstr("GameTurnBloc invalid MapEventToState  "));
 }
 
 TEST(CurrentMatch, ReadsTheHeldMatch)

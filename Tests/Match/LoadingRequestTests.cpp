@@ -78,6 +78,30 @@ TEST(MatchLoader, LoadsAMultiplayerMatchAndAnswersOnce)
     EXPECT_EQ(f.Answers().size(), 3u);
 }
 
+TEST(MatchLoader, DropsARequestWithoutARequestIdOrAMatchUnanswered)
+{
+    HostFixture f;
+    for (const char* json : {
+             R"({"topic":"CLIENT.GAME_UI","key":"LOAD_MULTIPLAYER_GAME","mid":"m-1"})",
+             R"({"topic":"CLIENT.GAME_UI","key":"SWITCH_MULTIPLAYER_GAME","mid":"m-1","requestid":null})",
+             R"({"topic":"CLIENT.GAME_UI","key":"LOAD_MULTIPLAYER_GAME","requestid":"r1"})",
+             R"({"topic":"CLIENT.GAME_UI","key":"LOAD_AI_GAME","data":{}})",
+         }) {
+        const auto message = TopicMessage::FromJson(json).GetOrElse(nullptr);
+        ASSERT_TRUE(message) << json;
+        EXPECT_THROW(f.Listener.HandleLoadMatchMessage(*message), ArgumentNullException) << json;
+    }
+    f.Test.RunFor(11s);
+    EXPECT_TRUE(f.Answers().empty());
+    EXPECT_TRUE(f.Repository.Fetches.empty());
+
+    // An empty request id is still one: the request is loaded and answered.
+    f.Host("LOAD_MULTIPLAYER_GAME", "m-1", "");
+    f.Test.RunFrames(1);
+    f.AnswerFetch("m-1");
+    EXPECT_EQ(f.Answers(), std::vector<std::string> {":0"});
+}
+
 TEST(MatchLoader, AnswersRequestsThatDoNotFitAtOnce)
 {
     HostFixture f;

@@ -211,6 +211,22 @@ TEST(MatchUpdater, PushesTheMatchAndItsTurnTogether)
     f.Updater.UpdateMatch(*MatchTurn::FromMatchAndTurn(
         MatchRef(Casual({.Step = 8})), TurnOf("m-1", {StateAt(8, "m-1", false)})));
     EXPECT_EQ(f.Remote.Types(), (std::vector<std::string> {"GameTurn missing data", "Whose turn mismatch"}));
+
+    // Only a finished match may disagree with its game about whose turn it is; a muted or failed one
+    // has not finished, though it is no longer active.
+    const struct {
+        MultiplayerMatchStatus Status;
+        bool Warned;
+    } statuses[] = {{MultiplayerMatchStatus::Muted, true}, {MultiplayerMatchStatus::Error, true},
+        {MultiplayerMatchStatus::Ended, false}, {MultiplayerMatchStatus::Quit, false}};
+    for (const auto& row : statuses) {
+        f.Remote.Records.clear();
+        f.Updater.UpdateMatch(*MatchTurn::FromMatchAndTurn(
+            MatchRef(Casual({.Step = 9, .Status = row.Status})), TurnOf("m-1", {StateAt(9, "m-1")})));
+        EXPECT_EQ(f.Remote.Types(),
+            row.Warned ? std::vector<std::string> {"Whose turn mismatch"} : std::vector<std::string> {})
+            << EnumName(row.Status);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Match/Simulated/MockMatchBloc.h"
 #include "Match/Simulated/TestUtility.h"
 #include "Messaging/MessagingExceptions.h"
+#include "Runtime/JsonFull.h"
 #include "Support/Fakes.h"
 #include "Tools/Bloc/Bloc.h"
 
@@ -74,6 +75,22 @@ TEST(MockTopicMessageBridge, OneWayMessagesReachTheConsoleAndTheHandlerOnly)
     ASSERT_FALSE(test.Console.Lines.empty());
     EXPECT_EQ(test.Console.Lines.back(),
         R"(Message sent: {"topic":"CLIENT.GAME_UI","key":"EXIT_GAME","ver":0,"code":0,"data":{},"mid":"","requestid":"","replyid":""})");
+}
+
+TEST(MatchTestUtility, TheChatRepositoryReadsWhatReachesItsScriptedBus)
+{
+    TestLoop test;
+    auto chat = MatchTestUtility::CreateMockChatRepo(0, [](MockTopicMessageBridge& bridge) {
+        bridge.AddRequestReplyResponder("CLIENT.CHAT", "*", [](const TopicMessage& r) { return r; });
+    });
+    EXPECT_EQ(chat->Tmb.Bridge.GetCount("CLIENT.CHAT", "*"), 0);
+    std::vector<ChatUnreadCount> heard;
+    auto counts = chat->Repository.IncomingUnreadCount().Subscribe(
+        [&](const std::vector<ChatUnreadCount>& c) { heard.insert(heard.end(), c.begin(), c.end()); });
+    chat->Tmb.Bus.MockMessageReceived(std::make_shared<const TopicMessage>("CLIENT.CHAT", "UNREAD_COUNT", 0,
+        0, std::string_view(), std::string_view(), std::string_view(), false,
+        std::make_shared<const Data>(Data {{"c1", 2}, {"c2", 0}})));
+    EXPECT_EQ(heard, (std::vector<ChatUnreadCount> {{"c1", 2}, {"c2", 0}}));
 }
 
 TEST(AckTM, IsWrittenWithNullIds)

@@ -70,19 +70,22 @@ TEST(TopicMessage, ReadsTheHostFormWithItsSessionAndKeepsAbsentTextsNull)
     EXPECT_FALSE(written.contains("ack"));
 }
 
-TEST(TopicMessage, UnreadableHostTextIsNothingWithAWarning)
+TEST(TopicMessage, UnreadableTextIsNothingWithAWarningInBothForms)
 {
-    RemoteCapture remote;
-    EXPECT_EQ(TopicMessage::FromHostJson("null"), Nothing());
-    EXPECT_TRUE(remote.Records.empty());
+    using Reader = Option<std::shared_ptr<const TopicMessage>> (*)(std::string_view);
+    for (Reader read : {&TopicMessage::FromHostJson, &TopicMessage::FromJson}) {
+        RemoteCapture remote;
+        EXPECT_EQ(read("null"), Nothing());
+        EXPECT_TRUE(remote.Records.empty()) << "the JSON null is no message, and no fault either";
 
-    const std::string deep = std::string(100, '[') + std::string(100, ']');
-    for (std::string text : {std::string("not json"), std::string(R"({"topic":5})"), deep}) {
-        remote.Records.clear();
-        EXPECT_EQ(TopicMessage::FromHostJson(text), Nothing()) << text;
-        ASSERT_EQ(remote.Records.size(), 1u) << text;
-        EXPECT_EQ(remote.Records[0].Origin, "TopicMessage");
-        EXPECT_EQ(remote.Records[0].Detail, "Error Deserializing topic message: " + text);
+        const std::string deep = std::string(100, '[') + std::string(100, ']');
+        for (std::string text : {std::string("not json"), std::string(R"({"topic":5})"), deep}) {
+            remote.Records.clear();
+            EXPECT_EQ(read(text), Nothing()) << text;
+            ASSERT_EQ(remote.Records.size(), 1u) << text;
+            EXPECT_EQ(remote.Records[0].Origin, "TopicMessage");
+            EXPECT_EQ(remote.Records[0].Detail, "Error Deserializing topic message: " + text);
+        }
     }
 }
 

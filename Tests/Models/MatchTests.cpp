@@ -264,9 +264,9 @@ TEST(MatchShare, Texts)
 
 TEST(Match, Texts)
 {
-    EXPECT_EQ(Computer(1, 2, AIMatchDifficulty::One)->ToString(), "ai-1 AIMatch 0 Fives Medium");
+    EXPECT_EQ(Computer(1, 2, AIMatchDifficulty::One)->ToString(), "ai-1 AI 0 Fives Medium");
     EXPECT_EQ(Casual("m", 4, MultiplayerMatchStatus::Open, Nothing {})->ToString(),
-        "m CasualMatch 4 Fives Medium Open Player:<Player> <User> uuid-Me Me InProgress 0 Opponent:Nothing");
+        "m Casual 4 Fives Medium Open Player:<Player> <User> uuid-Me Me InProgress 0 Opponent:Nothing");
 }
 
 } // namespace

@@ -216,6 +216,9 @@ TEST_F(Emotes, SwitchedOffOrMutedNothingIsSentOrShownAndQueuedEmotesWait)
 
 TEST_F(Emotes, CasualAndComputerMatchesHaveNoEmotes)
 {
+    std::vector<EmotesBloc::StatePtr> published;
+    auto heard = Bloc.OnStateChanges().Subscribe(
+        [&](const EmotesBloc::StatePtr& state) { published.push_back(state); });
     for (MatchRef match : {MatchRef(Casual()), MatchRef(Computer())}) {
         Show(match);
         EXPECT_TRUE(std::dynamic_pointer_cast<const EmotesBloc::NotInEmotesMatch>(Bloc.CurrentState()));
@@ -225,6 +228,14 @@ TEST_F(Emotes, CasualAndComputerMatchesHaveNoEmotes)
     }
     EXPECT_TRUE(Shown.empty());
     EXPECT_TRUE(Analytics.Events.empty());
+    // Each state of the match holder (no match, then the casual match) clears the emotes anew, also
+    // when there were none to clear.
+    const size_t before = published.size();
+    Show(Casual());
+    ASSERT_EQ(published.size(), before + 2);
+    EXPECT_NE(published[before], published[before - 1]);
+    EXPECT_NE(published[before + 1], published[before]);
+    EXPECT_TRUE(std::dynamic_pointer_cast<const EmotesBloc::NotInEmotesMatch>(published.back()));
 }
 
 TEST_F(Emotes, AnotherMatchStartsAFreshState)

@@ -9,7 +9,7 @@
 #include "Messaging/Lifecycle/OrientationHandler.h"
 #include "Messaging/LocalUser.h"
 #include "Messaging/TopicMessage.h"
-#include "Runtime/JsonFull.h"
+#include "Models/AutorotateSetting.h"
 #include "Tools/Diagnostics/Remote.h"
 #include "UI/Emotes/EmotesPicker.h"
 #include "UI/Views/GameViewRefs.h"
@@ -139,14 +139,11 @@ void PlatformClientListener::OnUnfocus(const TopicMessage&)
 
 void PlatformClientListener::SetAutorotate(const TopicMessage& tm)
 {
-    const auto& data = tm.Payload();
-    const bool readable =
-        data && data->is_object() && data->contains("autorotate") && (*data)["autorotate"].is_boolean();
-    if (!readable) {
-        Remote::Log(Origin, "Invalid autorotate packet", tm.ToJson());
-        return;
-    }
-    _orientationHandler.SetAutorotate((*data)["autorotate"].get<bool>());
+    // The packet reads like any payload: a key it lacks reads as false, a value of the wrong kind
+    // does not read at all (and the envelope reports why).
+    tm.GetDataAs(&AutorotateSetting::FromData)
+        .Switch([&] { Remote::Log(Origin, "Invalid autorotate packet", tm.ToJson()); },
+            [&](const AutorotateSetting& setting) { _orientationHandler.SetAutorotate(setting.Autorotate); });
 }
 
 void PlatformClientListener::ShowEmotePicker(const TopicMessage&)

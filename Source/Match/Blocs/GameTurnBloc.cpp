@@ -6,6 +6,8 @@
 #include "Runtime/Errors.h"
 #include "Tools/Diagnostics/Remote.h"
 
+#include <fmt/format.h>
+
 namespace Kavelo {
 
 namespace {
@@ -47,6 +49,11 @@ Option<GameTurnRef> GameTurnBloc::CurrentGameTurn() const
     if (auto turnState = std::dynamic_pointer_cast<const TurnState>(CurrentState()))
         return turnState->GameTurn;
     return Nothing::Default;
+}
+
+std::string GameTurnBloc::NullEventText() const
+{
+    return fmt::format("GameTurnBloc invalid MapEventToState {} {}", "", CurrentState()->ToString());
 }
 
 GameTurnBloc::StatePtr GameTurnBloc::MapEventToState(const EventPtr& event)

@@ -88,6 +88,7 @@ public:
 
 private:
     StatePtr MapEventToState(const EventPtr& event) override;
+    std::string NullEventText() const override;
     StatePtr MapForCurrentMatch(const EventPtr& event, const MatchState& state);
 
     static StatePtr Load(const std::string& matchUuid, const Option<GameTurnRef>& gameTurn);

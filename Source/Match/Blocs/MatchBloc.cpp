@@ -3,6 +3,9 @@
 #include "Models/MatchExtensions.h"
 #include "Models/MultiplayerMatch.h"
 #include "Runtime/Errors.h"
+#include "Runtime/TypeName.h"
+
+#include <fmt/format.h>
 
 namespace Kavelo {
 
@@ -56,6 +59,12 @@ MatchOption MatchBloc::MatchForState(const StatePtr& state)
     if (const auto* matchState = dynamic_cast<const MatchState*>(state.get()))
         return matchState->Match;
     return Nothing::Default;
+}
+
+std::string MatchBloc::NullEventText() const
+{
+    return fmt::format(
+        "MatchBloc.MapEventToState invalid args: {} {}", "", ShortTypeNameOfObject(*CurrentState()));
 }
 
 MatchBloc::StatePtr MatchBloc::MapEventToState(const EventPtr& event)

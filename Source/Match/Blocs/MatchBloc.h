@@ -56,6 +56,7 @@ public:
 
 protected:
     StatePtr MapEventToState(const EventPtr& event) override;
+    std::string NullEventText() const override;
 
 private:
     static StatePtr StateForMatch(const MatchRef& match);

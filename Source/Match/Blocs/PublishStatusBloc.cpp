@@ -1,7 +1,10 @@
 #include "Match/Blocs/PublishStatusBloc.h"
 
+#include "Runtime/TypeName.h"
 #include "Tools/Diagnostics/ExceptionExtensions.h"
 #include "Tools/Diagnostics/InstanceTracker.h"
+
+#include <fmt/format.h>
 
 namespace Kavelo {
 
@@ -35,6 +38,11 @@ void PublishStatusBloc::Dispose()
     Bloc::Dispose();
     _matchBlocSub.Dispose();
     InstanceTracker::Deregister(*this);
+}
+
+std::string PublishStatusBloc::NullEventText() const
+{
+    return fmt::format("PublishStatusBloc MapEventToState {} {}", "", ShortTypeNameOfObject(*CurrentState()));
 }
 
 PublishStatusBloc::StatePtr PublishStatusBloc::MapEventToState(const EventPtr& event)

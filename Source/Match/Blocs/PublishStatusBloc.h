@@ -66,6 +66,7 @@ public:
 
 private:
     StatePtr MapEventToState(const EventPtr& event) override;
+    std::string NullEventText() const override;
 
     IAppStateLogger& _asl;
     std::uint64_t _matchSession = 0;

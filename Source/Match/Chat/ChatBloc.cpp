@@ -3,6 +3,7 @@
 #include "Models/BlitzMatch.h"
 #include "Models/CasualMatch.h"
 #include "Models/MatchExtensions.h"
+#include "Runtime/TypeName.h"
 #include "Tools/Diagnostics/InstanceTracker.h"
 
 #include <fmt/format.h>
@@ -98,6 +99,12 @@ void ChatBloc::ZeroMatchUnreadCount()
     zeroed.IfSomething([&](const MatchRef& match) {
         _matchBloc.PushEvent(std::make_shared<MatchBloc::UpdateMatch>(match));
     });
+}
+
+std::string ChatBloc::NullEventText() const
+{
+    return fmt::format(
+        "ChatBloc.MapEventToState invalid args: {} {}", "", ShortTypeNameOfObject(*CurrentState()));
 }
 
 ChatBloc::StatePtr ChatBloc::MapEventToState(const EventPtr& event)

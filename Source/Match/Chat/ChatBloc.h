@@ -83,6 +83,7 @@ public:
 
 private:
     StatePtr MapEventToState(const EventPtr& event) override;
+    std::string NullEventText() const override;
     void OnMatchChanged(const MatchOption& match);
     void ZeroMatchUnreadCount();
 

@@ -21,6 +21,13 @@ TopicMessageAIMatchRef ReadAIMatch(const TopicMessage& tm)
 void MatchLoadListener::HandleLoadMatchMessage(const TopicMessage& tm)
 {
     const auto& key = tm.Key();
+    const bool multiplayer = key == "LOAD_MULTIPLAYER_GAME" || key == "SWITCH_MULTIPLAYER_GAME";
+    // A request that cannot be answered, or a multiplayer one that names no match, is dropped: the
+    // error goes to the console and nothing is loaded.
+    if (!tm.HasRequestId() && (multiplayer || key == "LOAD_AI_GAME" || key == "SWITCH_AI_GAME"))
+        throw ArgumentNullException("replyId", "A load request without \"requestid\" cannot be answered");
+    if (multiplayer && !tm.HasMatchUuid())
+        throw ArgumentNullException("matchUuid", "A multiplayer load request without \"mid\" names no match");
     if (key == "LOAD_AI_GAME")
         _matchLoadTracker.LoadAIMatch(ReadAIMatch(tm), tm.RequestId());
     else if (key == "SWITCH_AI_GAME")

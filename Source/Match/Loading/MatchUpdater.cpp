@@ -25,6 +25,15 @@ std::string StatusText(const Match& match)
     return Bool(MatchExtensions::IsMatchOver(match));
 }
 
+/// Whether the match may still disagree with its game about whose turn it is: a multiplayer match
+/// that has not finished (a muted or failed match has not), or a computer match short of the win score.
+bool IsStillPlayed(const Match& match)
+{
+    if (const auto* multiplayer = dynamic_cast<const MultiplayerMatch*>(&match))
+        return !MultiplayerMatchStatusExt::IsOver(multiplayer->Status());
+    return !MatchExtensions::IsMatchOver(match);
+}
+
 } // namespace
 
 void MatchUpdater::LoadNewMatch(const IMatchTurn& matchTurn)
@@ -70,7 +79,7 @@ void MatchUpdater::WarnOfMismatches(const IMatchTurn& matchTurn, const std::stri
             },
             [&](const GameData& latest) {
                 const bool playersTurn = MatchExtensions::IsPlayersTurn(match);
-                if (!MatchExtensions::IsMatchOver(match) && playersTurn != latest.IsGoodGuysTurn)
+                if (IsStillPlayed(match) && playersTurn != latest.IsGoodGuysTurn)
                     Remote::Log(*this, "Whose turn mismatch",
                         fmt::format("Match:{}:{}:{}:{} Game:{}:{}:{}:{} CurrentMatch:{}", Bool(playersTurn),
                             match.Step(), StatusText(match), incoming, Bool(latest.IsGoodGuysTurn),

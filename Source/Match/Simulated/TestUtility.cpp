@@ -74,4 +74,13 @@ std::unique_ptr<MockMatchRepository> MatchTestUtility::CreateMockMatchRepo(float
     return repo;
 }
 
+std::unique_ptr<MockChatRepository> MatchTestUtility::CreateMockChatRepo(
+    float delay, const TestUtility::BridgeSetup& bridgeSetup)
+{
+    auto repo = std::make_unique<MockChatRepository>(delay);
+    if (bridgeSetup)
+        bridgeSetup(repo->Tmb.Bridge);
+    return repo;
+}
+
 } // namespace Kavelo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Match/Chat/ChatRepository.h"
 #include "Match/Repositories/MatchRepository.h"
 #include "Match/Simulated/MockTopicMessageBridge.h"
 #include "Messaging/TopicMessageBus.h"
@@ -36,6 +37,13 @@ struct MockMatchRepository {
     MockTopicMessageBus Tmb;
     MockAppStateLogger AppStateLogger;
     MatchRepository Repository {Tmb.Bus, AppStateLogger};
+};
+
+/// The real chat repository over the real bus and a scripted host.
+struct MockChatRepository {
+    explicit MockChatRepository(float delay) : Tmb(delay, nullptr) { }
+    MockTopicMessageBus Tmb;
+    ChatRepository Repository {Tmb.Bus};
 };
 
 /// An acknowledgement as the host sends it: CLIENT.ACK OK with {"service": "service"}, no ids.
@@ -81,6 +89,8 @@ public:
     static std::unique_ptr<MockMatchRepository> CreateMockMatchRepo(float delay,
         const TestUtility::BridgeSetup& bridgeSetup = nullptr,
         MockTopicMessageBridge::OnSendHandler onSendHandler = nullptr);
+    static std::unique_ptr<MockChatRepository> CreateMockChatRepo(
+        float delay, const TestUtility::BridgeSetup& bridgeSetup = nullptr);
 };
 
 } // namespace Kavelo

@@ -1,17 +1,10 @@
 #include "Services/Analytics/MultiplayerAnalytics.h"
 
-#include "Messaging/ITopicMessageBus.h"
-#include "Messaging/TopicMessage.h"
 #include "Runtime/Console.h"
 #include "Runtime/JsonFull.h"
-#include "Tools/Constants/Names.h"
 #include "Tools/Diagnostics/Utilities.h"
 
 namespace Kavelo {
-
-namespace {
-constexpr std::string_view LogEventKey = "LOG_EVENT";
-}
 
 void MultiplayerAnalytics::TrackEvent(std::string_view key)
 {
@@ -48,10 +41,7 @@ void MultiplayerAnalytics::TrackEvent(std::string_view key, const std::vector<st
 
 void MultiplayerAnalytics::Send(std::string_view key, Data parameters)
 {
-    auto data = std::make_shared<Data>(Data::object());
-    (*data)["name"] = std::string(key);
-    (*data)["params"] = std::move(parameters);
-    _tmb.SendMessage(TopicMessage(TMTopic::Analytics, LogEventKey, 0, 0, {}, {}, {}, false, std::move(data)));
+    _repository.LogEvent(key, std::move(parameters));
 }
 
 } // namespace Kavelo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Services/Analytics/Analytics.h"
+#include "Services/Analytics/AnalyticsRepository.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ class ITopicMessageBus;
 /// "LOG_EVENT" with the event's "name" and "params", sent one-way.
 class MultiplayerAnalytics final : public Analytics {
 public:
-    explicit MultiplayerAnalytics(ITopicMessageBus& tmb) : _tmb(tmb) { }
+    explicit MultiplayerAnalytics(ITopicMessageBus& tmb) : _repository(tmb) { }
 
     /// "params" is JSON null.
     void TrackEvent(std::string_view key) override;
@@ -27,7 +28,7 @@ public:
 private:
     void Send(std::string_view key, Data parameters);
 
-    ITopicMessageBus& _tmb;
+    AnalyticsRepository _repository;
 };
 
 } // namespace Kavelo

@@ -1,6 +1,7 @@
 #include "Services/Blitz/TurnTimerBloc.h"
 
 #include "Runtime/Errors.h"
+#include "Runtime/TypeName.h"
 #include "Tools/Diagnostics/InstanceTracker.h"
 
 #include <fmt/format.h>
@@ -56,6 +57,11 @@ void TurnTimerBloc::OnStateUpdates(
         }
     }
     PushEvent(std::make_shared<DeactivateTimer>());
+}
+
+std::string TurnTimerBloc::NullEventText() const
+{
+    return fmt::format("TurnTimerBloc.MapEventToState {} {}", "", ShortTypeNameOfObject(*CurrentState()));
 }
 
 TurnTimerBloc::StatePtr TurnTimerBloc::MapEventToState(const EventPtr& event)

@@ -62,6 +62,7 @@ public:
 
 private:
     StatePtr MapEventToState(const EventPtr& event) override;
+    std::string NullEventText() const override;
     StatePtr SetTimer(const BlitzMatch& match);
     void OnStateUpdates(const MatchBloc::StatePtr& matchState, const GameTurnBloc::StatePtr& turnState);
     void ScheduleExpiryCheck(UtcTime deadline);

@@ -62,8 +62,8 @@ void EmotesBloc::MatchUpdated(
 
 void EmotesBloc::ClearMatch()
 {
-    if (InMatch())
-        Emit(std::make_shared<const NotInEmotesMatch>());
+    // A new state even outside an emote match, so that every match without emotes is published.
+    Emit(std::make_shared<const NotInEmotesMatch>());
 }
 
 void EmotesBloc::GameSettingsChanged(bool enabledGlobally)

@@ -57,6 +57,7 @@ public:
     /// The same match keeps its state and takes only the mute; another one starts afresh.
     void MatchUpdated(int availableTokens, bool canDisableLocally, bool enabledGlobally, bool matchMuted,
         std::string matchUuid);
+    /// No emote match, in any state.
     void ClearMatch();
     void GameSettingsChanged(bool enabledGlobally);
     /// Only where the match lets the player switch emotes off.

@@ -69,7 +69,7 @@ public:
         StatePtr next;
         try {
             if (!event)
-                throw ArgumentNullException("event");
+                throw ArgumentNullException("event", NullEventText());
             next = MapEventToState(event);
         } catch (...) {
             Remote::Log(*this, "PushEvent", ExceptionExtensions::Log(std::current_exception()));
@@ -103,6 +103,9 @@ public:
 protected:
     /// The next state for the event, or null for none. It must not change the state itself.
     virtual StatePtr MapEventToState(const EventPtr& event) = 0;
+
+    /// The text of the argument error that a null event fails with; each holder may word its own.
+    virtual std::string NullEventText() const { return "Value cannot be null."; }
 
     /// The answer to an event that does not fit the current state: reported, and no transition.
     StatePtr InvalidTransition(const EventPtr& event)
