@@ -65,9 +65,11 @@ TEST(SettingsView, APipChoiceOrTheVolumeChangesThatSettingAlone)
 {
     SettingsFixture f;
     const auto before = f.GameSettings.State();
-    f.Pips[1]->SetIsOn(true);
-    EXPECT_EQ(f.GameSettings.State().PipTheme, PipTheme::Color);
-    EXPECT_TRUE(f.GameSettings.ColoredPips());
+    // The page opens on the coloured pips that the bones show before any settings arrive.
+    ASSERT_TRUE(f.Pips[1]->IsOn());
+    f.Pips[0]->SetIsOn(true);
+    EXPECT_EQ(f.GameSettings.State().PipTheme, PipTheme::Black);
+    EXPECT_FALSE(f.GameSettings.ColoredPips());
     f.View->OnVolumeSliderChanged(0.5f);
     EXPECT_FLOAT_EQ(f.GameSettings.State().AudioVolume, 0.5f);
     EXPECT_EQ(f.GameSettings.State().SpinnerHighlightEnabled, before.SpinnerHighlightEnabled);
@@ -75,8 +77,8 @@ TEST(SettingsView, APipChoiceOrTheVolumeChangesThatSettingAlone)
 
     // A closed page no longer listens.
     f.Page.SetActive(false);
-    f.Pips[0]->SetIsOn(true);
-    EXPECT_EQ(f.GameSettings.State().PipTheme, PipTheme::Color);
+    f.Pips[1]->SetIsOn(true);
+    EXPECT_EQ(f.GameSettings.State().PipTheme, PipTheme::Black);
     AudioHaptics::SetAudioVolume(1);
 }
 

@@ -58,6 +58,11 @@ TEST_F(HostSettings, StartWithTheDefaults)
     EXPECT_EQ(state.HapticsLevel, 1.0f);
     EXPECT_EQ(state.PipTheme, PipTheme::Black);
     EXPECT_TRUE(state.SpinnerHighlightEnabled);
+    // The bones are coloured until settings are applied, although the default theme is black.
+    EXPECT_TRUE(Settings.ColoredPips());
+    auto black = AllSettings();
+    black["pip_theme"] = 0;
+    FromHost(black);
     EXPECT_FALSE(Settings.ColoredPips());
 }
 

@@ -189,7 +189,7 @@ void GameTouchHandler::OnStartDrag(Draggable& draggable)
     } else {
         _game.HideBoneyardIfNecessary();
         Remote::Log(*this, "Hiding boneyard late",
-            fmt::format("isBoneyardTappable:{} matchUuid:{} step:{}", _boneyardTappable,
+            fmt::format("isBoneyardTappable:{} matchUuid:{} step:{}", _boneyardTappable ? "True" : "False",
                 _currentMatch.Match().IsSomething() ? _currentMatch.MatchUuid() : "N/A",
                 _gameTurnBloc.CurrentStep()));
         _dragged = nullptr;
@@ -204,7 +204,11 @@ void GameTouchHandler::OnStartDrag(Draggable& draggable)
 void GameTouchHandler::OnDragging(Draggable& draggable)
 {
     BoneView* view = draggable.View();
-    if (!view || view != _dragged)
+    if (!view) {
+        Remote::Log(*this, "boneView is null in IsDrag", "");
+        return;
+    }
+    if (view != _dragged)
         return;
     const Vec2 local = draggable.Owner().LocalPosition();
     if (_draggedFromBoneyard) {
@@ -214,9 +218,10 @@ void GameTouchHandler::OnDragging(Draggable& draggable)
     } else {
         auto* indicator = _gameViewRefs.PlayIndicator();
         if (local.y > GameLayout::PlayOrReturnToHandThreshold) {
+            // Where the bone lies now: it follows the finger once this move has been heard.
             if (indicator)
                 indicator->ShowOnBranchSide(
-                    ClosestMatchingBranchSide(draggable.TouchPosition, Bone(view->Key)),
+                    ClosestMatchingBranchSide(view->Owner().WorldPosition(), Bone(view->Key)),
                     &_game.GameData.Board);
             _inPlayersArea = false;
         } else {
@@ -262,7 +267,11 @@ void GameTouchHandler::OnStopDrag(Draggable& draggable)
     if (PreventTouch() || !_dragged)
         return;
     BoneView* view = draggable.View();
-    if (!view || view != _dragged)
+    if (!view) {
+        Remote::Log(*this, "boneView is null in StoppedDrag", "");
+        return;
+    }
+    if (view != _dragged)
         return;
     const Bone bone(view->Key);
     if (_draggedFromBoneyard) {
@@ -275,7 +284,7 @@ void GameTouchHandler::OnStopDrag(Draggable& draggable)
         return;
     }
     const bool myTurn = _game.GameData.IsGoodGuysTurn;
-    const BranchSide side = ClosestMatchingBranchSide(draggable.TouchPosition, bone);
+    const BranchSide side = ClosestMatchingBranchSide(view->Owner().WorldPosition(), bone);
     if (side != BranchSide::None && myTurn && !_inPlayersArea) {
         PlayBone(bone, side);
         HidePlayIndicator();
@@ -286,8 +295,8 @@ void GameTouchHandler::OnStopDrag(Draggable& draggable)
         const Bone highest = GameData::HighestBoneForPlayer(_game.GameData.GoodGuy);
         if (_game.MustPlayHighestBoneThisTurn && bone != highest) {
             if (!highest.IsEmptySpinner()) {
-                Trail(fmt::format("GTH: InvalidFirstPlay {} {}", highest.Key(),
-                    _game.GameData.GoodGuy.Bones.ToVerboseString()));
+                Trail(fmt::format(
+                    "GTH: InvalidFirstPlay {} {}", highest.Key(), _game.GameData.GoodGuy.Bones.ToString()));
                 if (bone.DoubleValue() == 6)
                     Remote::Log(*this, "Non-66 forced first play",
                         fmt::format("playedBone:{} highest:{} {}", bone.Key(), highest.Key(),

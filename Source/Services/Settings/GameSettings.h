@@ -49,7 +49,8 @@ private:
     GameSettingsRepository* _repository = nullptr;
     SoloGameSettings* _soloSettings = nullptr;
     GameSettingsState _state = GameSettingsState::GetDefault();
-    bool _coloredPips = false;
+    /// Coloured until settings are first applied, whatever the default theme says.
+    bool _coloredPips = true;
     Subscription _incoming;
 };
 
