@@ -33,6 +33,25 @@ private:
     std::string _name;
 };
 
+/// Starts and is enabled like any other component, but has no update of its own.
+class StartOnly final : public Component {
+public:
+    explicit StartOnly(std::vector<std::string>& log) : _log(log) { }
+
+protected:
+    void Start() override { _log.push_back("s.Start"); }
+    void OnEnable() override { _log.push_back("s.Enable"); }
+
+private:
+    std::vector<std::string>& _log;
+};
+
+/// Has the update of the recorder that it is derived from.
+class DerivedRecorder final : public Recorder {
+public:
+    using Recorder::Recorder;
+};
+
 void ExpectNear(Vec2 actual, Vec2 expected)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);
@@ -173,6 +192,22 @@ TEST(SceneTree, ReferencesReadNullOnceTheObjectIsDestroyed)
     EXPECT_EQ(fixture.Root().ChildCount(), 0u);
     fixture.Loop.RunFrames(1); // the memory goes; the references still read null
     EXPECT_FALSE(childRef);
+}
+
+TEST(SceneTree, AComponentWithoutAnUpdateStillStartsAndOneThatInheritsAnUpdateKeepsIt)
+{
+    std::vector<std::string> log; // outlives the stage, whose teardown still writes to it
+    StageFixture fixture;
+    Node& node = fixture.Root().CreateChild("A");
+    node.AddComponent<StartOnly>(log);
+    node.AddComponent<DerivedRecorder>(log, "d");
+    fixture.Loop.RunFrames(3);
+    node.SetActive(false);
+    node.SetActive(true);
+    fixture.Loop.RunFrames(1);
+    EXPECT_EQ(log,
+        (std::vector<std::string> {"s.Enable", "d.Created", "d.Enable", "s.Start", "d.Start", "d.Update",
+            "d.Update", "d.Update", "d.Disable", "s.Enable", "d.Enable", "d.Update"}));
 }
 
 TEST(SceneTree, AComponentMayDestroyItsOwnNodeDuringItsUpdate)
