@@ -4,6 +4,7 @@
 #include "Game/GameData.h"
 #include "Game/GameDataHelper.h"
 #include "Game/Serialization/GameEventType.h"
+#include "Match/Simulated/SampleMatches.h"
 #include "Match/Wire/MatchData.h"
 #include "Match/Wire/MatchMask.h"
 #include "Match/Wire/WireDateTime.h"
@@ -42,21 +43,7 @@ GameData Deal(const std::string& matchUuid, uint64_t seed)
     auto bones = BoneSet::Instance().Values();
     std::mt19937_64 random(seed);
     std::shuffle(bones.begin(), bones.end(), random);
-    GameData data;
-    data.NewGame();
-    for (size_t i = 0; i < bones.size(); ++i) {
-        if (i < 7)
-            data.GoodGuy.Bones.Add(bones[i]);
-        else if (i < 14)
-            data.BadGuy.Bones.Add(bones[i]);
-        else
-            data.Boneyard.Add(bones[i]);
-    }
-    data.IsGoodGuysTurn = true;
-    data.DidGoodGuyStartThisRound = true;
-    data.MatchUuid = GameData::MatchUuidText(matchUuid);
-    data.IncrementStep();
-    return data;
+    return SampleMatches::DealtGame(matchUuid, bones);
 }
 
 /// The player to move lays the first bone of the hand that fits an open end of the line (any bone on

@@ -14,16 +14,20 @@ namespace Kavelo::SampleMatches {
 
 GameData DealtGame(std::string_view matchUuid)
 {
+    return DealtGame(matchUuid, BoneSet::Instance().Values());
+}
+
+GameData DealtGame(std::string_view matchUuid, std::span<const Bone> bones)
+{
     GameData data;
     data.NewGame();
-    const auto& set = BoneSet::Instance().Values();
-    for (size_t i = 0; i < set.size(); ++i) {
+    for (size_t i = 0; i < bones.size(); ++i) {
         if (i < 7)
-            data.GoodGuy.Bones.Add(set[i]);
+            data.GoodGuy.Bones.Add(bones[i]);
         else if (i < 14)
-            data.BadGuy.Bones.Add(set[i]);
+            data.BadGuy.Bones.Add(bones[i]);
         else
-            data.Boneyard.Add(set[i]);
+            data.Boneyard.Add(bones[i]);
     }
     data.IsGoodGuysTurn = true;
     data.DidGoodGuyStartThisRound = true;

@@ -3,6 +3,7 @@
 #include "Game/GameData.h"
 #include "Match/Wire/TopicMessageMultiplayerMatch.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,10 @@ namespace Kavelo::SampleMatches {
 inline constexpr std::string_view LocalUserUuid = "local_user_uuid";
 inline constexpr std::string_view OpponentUuid = "opponent_uuid";
 
-/// The deal: the first seven bones of the set to the local player, the next seven to the opponent,
-/// the rest to the boneyard; the local player to move.
+/// The deal of the bones in the order given: the first seven to the local player, the next seven to
+/// the opponent, the rest to the boneyard; the local player to move.
+GameData DealtGame(std::string_view matchUuid, std::span<const Bone> bones);
+/// The deal of the set in its own order.
 GameData DealtGame(std::string_view matchUuid);
 
 /// A turn of the given number of events that the local user wrote: the deal, then bones played
