@@ -17,10 +17,6 @@ void SeedSource::Reset(uint64_t seed)
 {
     Source().seed(seed);
 }
-void SeedSource::ResetFromEntropy()
-{
-    Source().seed((uint64_t(std::random_device {}()) << 32) ^ std::random_device {}());
-}
 uint64_t SeedSource::Next()
 {
     return Source()();

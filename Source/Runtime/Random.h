@@ -13,8 +13,6 @@ class SeedSource {
 public:
     /// Starts the source again from a seed.
     static void Reset(uint64_t seed);
-    /// Starts the source from the machine's entropy.
-    static void ResetFromEntropy();
     static uint64_t Next();
 };
 

@@ -4,12 +4,6 @@
 
 namespace Kavelo {
 
-void Panel::SetRadius(float radius)
-{
-    _radius = radius;
-    MarkDirty();
-}
-
 void Panel::SetGradient(std::optional<Kavelo::Color> to, bool vertical)
 {
     _gradientTo = to;

@@ -12,7 +12,6 @@ public:
     explicit Panel(Kavelo::Color fill = Color::White(), float radius = 0) : Graphic(fill), _radius(radius) { }
 
     float Radius() const { return _radius; }
-    void SetRadius(float radius);
     /// From the colour at the top (or left) to this one at the bottom (or right).
     void SetGradient(std::optional<Kavelo::Color> to, bool vertical = true);
     /// From the colour at the centre (a share of the rectangle) to this one at the radius (canvas

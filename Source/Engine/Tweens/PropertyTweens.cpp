@@ -40,13 +40,6 @@ std::shared_ptr<ValueTween<Vec2>> TweenScale(Node& node, Vec2 to, double duratio
         node, [&node] { return node.Scale(); }, [&node](const Vec2& v) { node.SetScale(v); }, to, duration);
 }
 
-std::shared_ptr<ValueTween<float>> TweenRotation(Node& node, float to, double duration)
-{
-    return OnNode<float>(
-        node, [&node] { return node.Rotation(); }, [&node](const float& v) { node.SetRotation(v); }, to,
-        duration);
-}
-
 std::shared_ptr<ValueTween<float>> TweenAlpha(CanvasGroup& group, float to, double duration)
 {
     return TweenProperty<float>(

@@ -19,7 +19,6 @@ class Node;
 /// The anchored position.
 std::shared_ptr<ValueTween<Vec2>> TweenPosition(Node& node, Vec2 to, double duration);
 std::shared_ptr<ValueTween<Vec2>> TweenScale(Node& node, Vec2 to, double duration);
-std::shared_ptr<ValueTween<float>> TweenRotation(Node& node, float to, double duration);
 std::shared_ptr<ValueTween<float>> TweenAlpha(CanvasGroup& group, float to, double duration);
 
 /// Any property of a view: a bone's pips colour, a banner's fill. It counts as a tween of the
