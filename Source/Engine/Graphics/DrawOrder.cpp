@@ -34,7 +34,7 @@ void Collect(
         return;
     inherited.World = inherited.World * node.LocalTransformIn(parentSize);
     const Vec2 size = node.SizeIn(parentSize);
-    const Rect local {-size.x * node.Pivot().x, -size.y * node.Pivot().y, size.x, size.y};
+    const Rect local = node.LocalRectOfSize(size);
     bool hasGraphic = false;
     for (size_t i = 0; i < node.ComponentCount(); ++i) {
         auto& component = node.ComponentAt(i);

@@ -7,16 +7,6 @@
 
 namespace Kavelo {
 
-namespace {
-
-/// A rectangle of the size about the pivot, as a node's own space has it.
-Rect RectAbout(Vec2 size, Vec2 pivot)
-{
-    return {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
-}
-
-} // namespace
-
 Node::Node(std::string name) : _name(std::move(name))
 {
 }
@@ -240,7 +230,7 @@ Vec2 Node::SizeIn(Vec2 parentSize) const
 
 Rect Node::LocalRect() const
 {
-    return RectAbout(Size(), _pivot);
+    return LocalRectOfSize(Size());
 }
 
 Vec2 Node::LocalPosition() const
@@ -264,8 +254,7 @@ Affine Node::LocalTransform() const
 
 Affine Node::LocalTransformIn(Vec2 parentSize) const
 {
-    const Vec2 position =
-        _parent ? LocalPositionIn(RectAbout(parentSize, _parent->_pivot)) : _anchoredPosition;
+    const Vec2 position = _parent ? LocalPositionIn(_parent->LocalRectOfSize(parentSize)) : _anchoredPosition;
     return Affine::Trs(position, _rotation, _scale);
 }
 

@@ -85,6 +85,8 @@ public:
     /// same values, without going up to the root again for each node.
     Vec2 SizeIn(Vec2 parentSize) const;
     Affine LocalTransformIn(Vec2 parentSize) const;
+    /// LocalRect() for a size already known, as SizeIn gives it.
+    Rect LocalRectOfSize(Vec2 size) const { return {-size.x * _pivot.x, -size.y * _pivot.y, size.x, size.y}; }
     Affine WorldTransform() const;
     Vec2 WorldPosition() const { return WorldTransform().Translation(); }
     void SetWorldPosition(Vec2 position);
