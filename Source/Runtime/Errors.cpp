@@ -23,7 +23,7 @@ ArgumentException::ArgumentException(std::string message, std::string paramName)
 }
 
 ArgumentNullException::ArgumentNullException(std::string paramName)
-    : ArgumentException("Value cannot be null.", std::move(paramName))
+    : ArgumentException(std::string(StandardMessage), std::move(paramName))
 {
 }
 

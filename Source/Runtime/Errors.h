@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace Kavelo {
 
@@ -44,6 +45,8 @@ public:
 /// A required argument that was absent. Without a message it carries the standard text.
 class ArgumentNullException : public ArgumentException {
 public:
+    static constexpr std::string_view StandardMessage = "Value cannot be null.";
+
     explicit ArgumentNullException(std::string paramName = {});
     ArgumentNullException(std::string paramName, std::string message);
 };

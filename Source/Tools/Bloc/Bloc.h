@@ -105,7 +105,7 @@ protected:
     virtual StatePtr MapEventToState(const EventPtr& event) = 0;
 
     /// The text of the argument error that a null event fails with; each holder may word its own.
-    virtual std::string NullEventText() const { return "Value cannot be null."; }
+    virtual std::string NullEventText() const { return std::string(ArgumentNullException::StandardMessage); }
 
     /// The answer to an event that does not fit the current state: reported, and no transition.
     StatePtr InvalidTransition(const EventPtr& event)
